@@ -270,7 +270,8 @@ def hatch_fill(ctx, outline, rgb, rng, spacing=2.2, angle=None, width=None, alph
         p0 = (cx + ca * lo - sa * offset, cy + sa * lo + ca * offset)
         p2 = (cx + ca * hi - sa * offset, cy + sa * hi + ca * offset)
         mid = (cx - sa * (offset + bend), cy + ca * (offset + bend))
-        tint = tuple(min(1.0, max(0.0, c + rng.normal(0, colour_jitter))) for c in rgb)
+        light = rng.normal(0, colour_jitter)  # pressure changes lightness, not hue
+        tint = tuple(min(1.0, max(0.0, c + light + rng.normal(0, colour_jitter * 0.25))) for c in rgb)
         ctx.set_source_rgba(*tint, alpha * rng.uniform(0.6, 1.0))
         ctx.set_line_width(width * rng.uniform(0.6, 1.2))
         ctx.move_to(*p0)
