@@ -5,7 +5,7 @@ import math
 
 from crayon import (BLACK, RED, SKY, WHITE, crayon_shape, crayon_stroke, ellipse_points, make_rng,
                     rect_points, shade)
-from sheet_kit import INK, LIGHT, MID, Sheet, dot, eye, limb, save_texture
+from sheet_kit import INK, MID, Sheet, dot, eye, limb, save_texture
 
 PAPER_WHITE = (0.98, 0.97, 0.93)
 FOLD = (0.80, 0.82, 0.86)

@@ -4,7 +4,7 @@ Drawn in white and light greys so the power-up colour that the game multiplies i
 shows; it faces right, feet on the frame's bottom edge."""
 import math
 
-from crayon import BLACK, crayon_shape, crayon_stroke, make_rng, rect_points, trace, wobble
+from crayon import BLACK, crayon_shape, crayon_stroke, make_rng, rect_points
 from sheet_kit import INK, LIGHT, MID, Sheet, dot, eye, limb, save_texture
 
 HIP_Y = 77.0
@@ -105,8 +105,8 @@ def jump_poses():
         Pose(dy=-2.0, squash=1.06, legs=(-0.05, 0.05), arms=(2.6, 2.5), look=(0.5, -0.6), mouth="o"),
         Pose(dy=-3.0, squash=1.04, legs=(-0.25, 0.35), knees=(2, 3), arms=(2.8, 2.7), look=(0.6, -0.7),
              mouth="o"),
-        Pose(dy=-4.0, legs=(-0.6, 0.9), knees=(3, 4), arms=(2.3, 2.0), look=(0.8, -0.4)),
-        Pose(dy=-4.0, legs=(-0.45, 0.8), knees=(3, 3), arms=(2.0, 1.7), look=(0.8, 0.1)),
+        Pose(dy=-4.0, legs=(-0.6, 0.9), knees=(3, 4), arms=(2.5, 2.5), look=(0.8, -0.4)),
+        Pose(dy=-4.0, legs=(-0.45, 0.8), knees=(3, 3), arms=(2.3, 2.3), look=(0.8, 0.1)),
     ]
 
 

@@ -40,9 +40,17 @@ class Sheet:
         return waxify(self.canvas.pixels(), seed, amount=wax)
 
 
+_output = {"textures": TEXTURES}
+
+
+def set_output_dir(textures_dir):
+    """Write pictures under another folder (the icon goes to its parent), e.g. to compare reruns."""
+    _output["textures"] = textures_dir
+
+
 def out_path(name):
-    os.makedirs(TEXTURES, exist_ok=True)
-    return os.path.join(TEXTURES, name)
+    os.makedirs(_output["textures"], exist_ok=True)
+    return os.path.normpath(os.path.join(_output["textures"], name))
 
 
 def save_texture(name, rgba, palette=False):
