@@ -125,14 +125,15 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
     return kResultOk;
 }
 
+// The device goes last: the services still hold textures that belong to it.
 void cGraphics::shutdown()
 {
-    destroyRenderDevice();
     delete frameTimer;
     frameTimer = nullptr;
     if (gWorldOffset == worldOffset)
         gWorldOffset = nullptr;
     delete worldOffset;
     worldOffset = nullptr;
+    destroyRenderDevice();
     initialised = false;
 }
