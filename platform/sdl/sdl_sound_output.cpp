@@ -27,7 +27,7 @@ bool openDevice() {
 }
 
 bool openSilentDevice() {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, kSilentDriver);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
     return openDevice();
 }
 
