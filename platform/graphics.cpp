@@ -6,6 +6,9 @@
 #include "platform/quad.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
+#include "platform/animations.h"
+#include "platform/textures.h"
+#include "draw/sprite_pool.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,6 +73,9 @@ void cGraphics::createServices()
 {
     frameTimer = new cTimer();
     worldOffset = new cWorldOffset();
+    textures = new cTextureManager(this);
+    animations = new cAnimationManager(this);
+    spritePool = new cSpritePool(this);
 }
 
 void cGraphics::publishServices()
@@ -125,7 +131,6 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
     return kResultOk;
 }
 
-// The device goes last: the services still hold textures that belong to it.
 void cGraphics::shutdown()
 {
     delete frameTimer;
@@ -134,6 +139,17 @@ void cGraphics::shutdown()
         gWorldOffset = nullptr;
     delete worldOffset;
     worldOffset = nullptr;
+    if (gTextures == textures)
+        gTextures = nullptr;
+    delete textures;
+    textures = nullptr;
+    if (gAnimations == animations)
+        gAnimations = nullptr;
+    delete animations;
+    animations = nullptr;
+    delete spritePool;
+    spritePool = nullptr;
+    // Last: the services above still release their textures into the device.
     destroyRenderDevice();
     initialised = false;
 }
