@@ -4,6 +4,7 @@
 #include "draw/sprite_pool.h"
 #include "entities/enemy.h"
 #include "entities/player.h"
+#include "game/game.h"
 
 cEntityManager::cEntityManager(cSpritePool* pool) : spritePool(pool)
 {
@@ -67,4 +68,9 @@ void cEntityManager::clear()
     cAutoList<cEntity>::deleteAll();
     entities.clear();
     spritePool->clear();
+    // The game's player pointers would dangle until the next level creates its players.
+    if (gGame) {
+        gGame->player1 = nullptr;
+        gGame->player2 = nullptr;
+    }
 }
