@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/timer.h"
+#include "entities/physics.h"
 #include "game/game.h"
 #include "platform/graphics.h"
 #include "platform/window.h"
@@ -43,6 +44,7 @@ void startUp()
     if (!startGraphics())
         return;
     gGame = new cGame(gGraphics->spritePool);
+    gPhysics = new cPhysics();
     gRunning = true;
     showWindow(gWindow);
     gFrameTimer->lap();
@@ -52,5 +54,6 @@ void shutDown()
 {
     deleteObject(gGame);
     deleteObject(gGraphics);
+    deleteObject(gPhysics);
     gFrameTimer = nullptr;
 }
