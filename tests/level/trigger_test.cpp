@@ -54,12 +54,10 @@ TEST_F(TriggerTest, ExitWaitsForTheLastBeboAndFiresTheFrameAfterItIsCollected)
     auto* exit = new cLevelEnd(124.0f, 273.0f, countFiring);
     EXPECT_EQ(exit->kind, kLevelExitTrigger);
     EXPECT_FLOAT_EQ(exit->radius, 30.0f);
-    new cCollectible(300.0f, 226.0f, colorRed);
+    auto* bebo = new cCollectible(300.0f, 226.0f, colorRed);
     step(3);
     EXPECT_EQ(gFired, 0);
-    player->setPosition(300.0f, 226.0f); // onto the Bebo, circle still on the exit
-    player->circle.centreX = 124.0f;
-    player->circle.radius = 200.0f;
+    bebo->circle.centreX = 124.0f; // the last Bebo comes to the player standing in the exit
     step();
     EXPECT_EQ(gGame->bebosCollected, 1);
     EXPECT_EQ(gFired, 0); // the exit was tested before the physics collected the Bebo
