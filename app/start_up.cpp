@@ -5,9 +5,12 @@
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/timer.h"
+#include "draw/gui.h"
 #include "entities/physics.h"
 #include "game/game.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 cInput* gInput = nullptr;
@@ -17,6 +20,26 @@ cGUIManager* gGUI = nullptr;
 cPhysics* gPhysics = nullptr;
 
 namespace {
+
+bool startInput()
+{
+    gInput = new cInput();
+    if (failed(gInput->init(gWindow))) {
+        showError("DirectInput did not initialize.");
+        return false;
+    }
+    return true;
+}
+
+bool startSound()
+{
+    gSound = new cSound();
+    if (failed(gSound->init())) {
+        showError("FMOD did not initialize.");
+        return false;
+    }
+    return true;
+}
 
 bool startGraphics()
 {
@@ -41,8 +64,9 @@ void deleteObject(T*& object)
 void startUp()
 {
     gRunning = false;
-    if (!startGraphics())
+    if (!startInput() || !startSound() || !startGraphics())
         return;
+    gGUI = new cGUIManager(gGraphics);
     gGame = new cGame(gGraphics->spritePool);
     gPhysics = new cPhysics();
     gRunning = true;
@@ -53,7 +77,12 @@ void startUp()
 void shutDown()
 {
     deleteObject(gGame);
+    if (gInput != nullptr)
+        gInput->shutdown();
+    deleteObject(gInput);
+    deleteObject(gSound);
     deleteObject(gGraphics);
+    deleteObject(gGUI);
     deleteObject(gPhysics);
     gFrameTimer = nullptr;
 }

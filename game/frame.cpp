@@ -3,7 +3,11 @@
 
 #include "app/profiler.h"
 #include "app/timer.h"
+#include "draw/particle_effect_manager.h"
+#include "level/tile_map.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -63,6 +67,12 @@ void cGame::afterEnter()
 void cGame::update()
 {
     cProfileScope section(kUpdateSection);
+    gInput->update();
+    gSound->update();
+    if (!paused) {
+        gGraphics->tileMap->update();
+        gGraphics->particleEffects->updateAll();
+    }
     dispatchUpdate();
 }
 
@@ -112,5 +122,6 @@ void cGame::dispatchRender()
 
 void cGame::setMasterVolume(float volume)
 {
-    static_cast<void>(volume);
+    if (gSound->masterGroup != nullptr)
+        gSound->masterGroup->setVolume(volume);
 }

@@ -6,6 +6,12 @@
 #include "platform/quad.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
+#include "platform/animations.h"
+#include "platform/textures.h"
+#include "draw/sprite_pool.h"
+#include "draw/particle_effect_manager.h"
+#include "level/tile_map.h"
+#include "platform/fonts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,6 +76,13 @@ void cGraphics::createServices()
 {
     frameTimer = new cTimer();
     worldOffset = new cWorldOffset();
+    textures = new cTextureManager(this);
+    animations = new cAnimationManager(this);
+    tileMap = new cTileMap(this);
+    registerTileMap(tileMap);
+    spritePool = new cSpritePool(this);
+    particleEffects = new cParticleEffectManager(this);
+    fonts = new cFontManager(this);
 }
 
 void cGraphics::publishServices()
@@ -127,12 +140,31 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
 
 void cGraphics::shutdown()
 {
-    destroyRenderDevice();
     delete frameTimer;
     frameTimer = nullptr;
     if (gWorldOffset == worldOffset)
         gWorldOffset = nullptr;
     delete worldOffset;
     worldOffset = nullptr;
+    if (gTextures == textures)
+        gTextures = nullptr;
+    delete textures;
+    textures = nullptr;
+    if (gAnimations == animations)
+        gAnimations = nullptr;
+    delete animations;
+    animations = nullptr;
+    delete tileMap;
+    tileMap = nullptr;
+    delete spritePool;
+    spritePool = nullptr;
+    delete particleEffects;
+    particleEffects = nullptr;
+    if (gFonts == fonts)
+        gFonts = nullptr;
+    delete fonts;
+    fonts = nullptr;
+    // Last: the services above still release their textures into the device.
+    destroyRenderDevice();
     initialised = false;
 }
