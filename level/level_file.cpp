@@ -100,7 +100,7 @@ bool readHeaderLines(cLevelTextReader& reader, cLevelFile& level, cLevelFileErro
         std::string reason;
         const int line = reader.line();
         if (!reader.readLine(*target, reason)) return fail(error, reader, reason);
-        if (target != &ignored && !isSafeAssetName(*target)) {
+        if (target != &ignored && !isBareAssetName(*target)) {
             error.line = line;
             error.reason = "file name \"" + *target + "\" must be a bare name inside its asset folder";
             return false;
@@ -179,7 +179,7 @@ std::optional<cLevelFile> parseLevelFile(const std::string& text, cLevelFileErro
     return level;
 }
 
-bool isSafeAssetName(const std::string& name)
+bool isBareAssetName(const std::string& name)
 {
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
     if (name.find("..") != std::string::npos) return false;

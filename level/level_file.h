@@ -41,4 +41,4 @@ struct cLevelFileError {
 std::optional<cLevelFile> parseLevelFile(const std::string& text, cLevelFileError& error);
 
 // A file name a level may name: a bare name inside its asset folder, never a path out of it.
-bool isSafeAssetName(const std::string& name);
+bool isBareAssetName(const std::string& name);

@@ -157,7 +157,7 @@ TEST(LevelFile, MalformedFilesAreRefusedWithTheLineWhereReadingStopped)
     }
 }
 
-TEST(LevelFile, OnlyBareNamesAreSafe)
+TEST(LevelFile, OnlyBareNamesAreAccepted)
 {
     struct Case { const char* name; bool safe; };
     const Case cases[] = {
@@ -166,7 +166,7 @@ TEST(LevelFile, OnlyBareNamesAreSafe)
         {"/etc/passwd", false},       {"sub/dir.png", false},        {"sub\\dir.png", false},
         {"\\\\server\\x.png", false}, {"C:x.png", false},            {"c:\\x.png", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(isSafeAssetName(c.name), c.safe) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(isBareAssetName(c.name), c.safe) << c.name;
 }
 
 } // namespace
