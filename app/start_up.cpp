@@ -1,0 +1,56 @@
+// Start-up and shutdown order of the process-wide objects.
+#include "app/start_up.h"
+
+#include "app/error.h"
+#include "app/main_loop.h"
+#include "app/main_window.h"
+#include "app/timer.h"
+#include "game/game.h"
+#include "platform/graphics.h"
+#include "platform/window.h"
+
+cInput* gInput = nullptr;
+cSound* gSound = nullptr;
+cTimer* gFrameTimer = nullptr;
+cGUIManager* gGUI = nullptr;
+cPhysics* gPhysics = nullptr;
+
+namespace {
+
+bool startGraphics()
+{
+    gGraphics = new cGraphics();
+    if (failed(gGraphics->init(gWindow))) {
+        showError("Direct3D did not initialize.");
+        return false;
+    }
+    gFrameTimer = gGraphics->frameTimer;
+    return true;
+}
+
+template <typename T>
+void deleteObject(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+void startUp()
+{
+    gRunning = false;
+    if (!startGraphics())
+        return;
+    gGame = new cGame(gGraphics->spritePool);
+    gRunning = true;
+    showWindow(gWindow);
+    gFrameTimer->lap();
+}
+
+void shutDown()
+{
+    deleteObject(gGame);
+    deleteObject(gGraphics);
+    gFrameTimer = nullptr;
+}
