@@ -112,26 +112,31 @@ bool isToolFreeLevelState(int state)
     return state == kStateArena || state == kStateBonusStage2 || state == kStateBonusStage3;
 }
 
+eCursorLook cursorLook(const cTile& tile, bool blocksLeft, bool entityInTile)
+{
+    if (tile.tileIndex == kBlockTileIndex && !tile.visible && blocksLeft) return kCursorFreeAgain;
+    if (!blocksLeft || tile.visible || entityInTile) return kCursorRefused;
+    return kCursorFree;
+}
+
 void drawBlockedCursor(const cGame& game)
 {
     const std::uint32_t mouse = gInput->getCursor();
-    const int mouseX = static_cast<std::int16_t>(mouse & 0xFFFF);
-    const int mouseY = static_cast<std::int16_t>(mouse >> 16);
-    const int worldX = mouseX + gWorldOffset->x;
-    const int worldY = mouseY + gWorldOffset->y;
-    const bool blocksLeft = game.blockTool->used < game.blockTool->limit;
-    // Left of or above a level narrower than the view there is no tile: nothing can be drawn there.
+    const int worldX = static_cast<std::int16_t>(mouse & 0xFFFF) + gWorldOffset->x;
+    const int worldY = static_cast<std::int16_t>(mouse >> 16) + gWorldOffset->y;
+    // Left of or above a level smaller than the view there is no tile, and no block can be drawn.
     if (worldX < 0 || worldY < 0 || worldX >= kTileMapSize * kTilePx || worldY >= kTileMapSize * kTilePx) {
         game.drawCursor->draw();
         return;
     }
-    cTile& tile = gGraphics->tileMap->tileAt(worldX / kTilePx, worldY / kTilePx);
-    if (tile.tileIndex == kBlockTileIndex && !tile.visible && blocksLeft) {
-        game.cursor->draw();
-        return;
+    const cTile& tile = gGraphics->tileMap->tileAt(worldX / kTilePx, worldY / kTilePx);
+    const bool blocksLeft = game.blockTool->used < game.blockTool->limit;
+    const bool entityInTile = gPhysics->boxTouchesEntity(tile.ix, tile.iy, tile.width, tile.height);
+    switch (cursorLook(tile, blocksLeft, entityInTile)) {
+    case kCursorFreeAgain: game.cursor->draw(); break;
+    case kCursorRefused: game.drawCursor->draw(); break;
+    case kCursorFree: break;
     }
-    if (!blocksLeft || tile.visible || gPhysics->boxTouchesEntity(tile.ix, tile.iy, tile.width, tile.height))
-        game.drawCursor->draw();
 }
 
 void cGame::levelUpdate()

@@ -9,5 +9,16 @@ constexpr float kRestartAfterDeathSeconds = 4.0f;
 // True in the states where the block tool, its gauge, the cursor and the wipe are left out.
 bool isToolFreeLevelState(int state);
 
+class cTile;
+
+enum eCursorLook {
+    kCursorFree,      // the plain cursor
+    kCursorFreeAgain, // a faded block: the cursor is drawn once more
+    kCursorRefused,   // `drawCursor` over the cursor: no block can be drawn here
+};
+
+// How the cursor looks over `tile`.
+eCursorLook cursorLook(const cTile& tile, bool blocksLeft, bool entityInTile);
+
 // Draws `drawCursor` over the cursor where a block cannot be drawn, or the cursor once more where one can.
 void drawBlockedCursor(const cGame& game);
