@@ -7,6 +7,8 @@
 #include "app/timer.h"
 #include "game/game.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 cInput* gInput = nullptr;
@@ -16,6 +18,26 @@ cGUIManager* gGUI = nullptr;
 cPhysics* gPhysics = nullptr;
 
 namespace {
+
+bool startInput()
+{
+    gInput = new cInput();
+    if (failed(gInput->init(gWindow))) {
+        showError("DirectInput did not initialize.");
+        return false;
+    }
+    return true;
+}
+
+bool startSound()
+{
+    gSound = new cSound();
+    if (failed(gSound->init())) {
+        showError("FMOD did not initialize.");
+        return false;
+    }
+    return true;
+}
 
 bool startGraphics()
 {
@@ -40,7 +62,7 @@ void deleteObject(T*& object)
 void startUp()
 {
     gRunning = false;
-    if (!startGraphics())
+    if (!startInput() || !startSound() || !startGraphics())
         return;
     gGame = new cGame(gGraphics->spritePool);
     gRunning = true;
@@ -51,6 +73,10 @@ void startUp()
 void shutDown()
 {
     deleteObject(gGame);
+    if (gInput != nullptr)
+        gInput->shutdown();
+    deleteObject(gInput);
+    deleteObject(gSound);
     deleteObject(gGraphics);
     gFrameTimer = nullptr;
 }

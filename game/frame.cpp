@@ -4,6 +4,8 @@
 #include "app/profiler.h"
 #include "app/timer.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ void cGame::afterEnter()
 void cGame::update()
 {
     cProfileScope section(kUpdateSection);
+    gInput->update();
+    gSound->update();
     dispatchUpdate();
 }
 
@@ -112,5 +116,6 @@ void cGame::dispatchRender()
 
 void cGame::setMasterVolume(float volume)
 {
-    static_cast<void>(volume);
+    if (gSound->masterGroup != nullptr)
+        gSound->masterGroup->setVolume(volume);
 }

@@ -50,6 +50,11 @@ void advanceVirtualClock(double seconds)
     gVirtualTicks += secondsToTicks(seconds);
 }
 
+void advanceVirtualClockTicks(std::int64_t ticks)
+{
+    gVirtualTicks += ticks;
+}
+
 void sleepSeconds(double seconds)
 {
     if (gVirtual) {

@@ -11,6 +11,7 @@ void useVirtualClock(); // starts at the real counter's current value and stands
 void useRealClock();
 bool usingVirtualClock();
 void advanceVirtualClock(double seconds);
+void advanceVirtualClockTicks(std::int64_t ticks);
 
 // Real clock: the thread sleeps. Virtual clock: the virtual time moves on by that much instead.
 void sleepSeconds(double seconds);

@@ -6,6 +6,9 @@
 #include "platform/quad.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
+#include "platform/animations.h"
+#include "platform/textures.h"
+#include "draw/sprite_pool.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,6 +73,9 @@ void cGraphics::createServices()
 {
     frameTimer = new cTimer();
     worldOffset = new cWorldOffset();
+    textures = new cTextureManager(this);
+    animations = new cAnimationManager(this);
+    spritePool = new cSpritePool(this);
 }
 
 void cGraphics::publishServices()
@@ -127,12 +133,23 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
 
 void cGraphics::shutdown()
 {
-    destroyRenderDevice();
     delete frameTimer;
     frameTimer = nullptr;
     if (gWorldOffset == worldOffset)
         gWorldOffset = nullptr;
     delete worldOffset;
     worldOffset = nullptr;
+    if (gTextures == textures)
+        gTextures = nullptr;
+    delete textures;
+    textures = nullptr;
+    if (gAnimations == animations)
+        gAnimations = nullptr;
+    delete animations;
+    animations = nullptr;
+    delete spritePool;
+    spritePool = nullptr;
+    // Last: the services above still release their textures into the device.
+    destroyRenderDevice();
     initialised = false;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/colors.h"
 #include "platform/dest_rect.h"
+#include "platform/quad.h"
 #include "platform/result.h"
 #include "platform/texture.h"
 #include "platform/uv_rect.h"
