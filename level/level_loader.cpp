@@ -67,12 +67,11 @@ void loadPictures(cGame& game, const cLevelFile& level)
 void loadMusic(cGame& game, const cLevelFile& level)
 {
     game.music = gSound->loadSound(level.music, false, true, kSoundModeHardware);
-    game.applyMusicVolume();
 }
 
 void createExit(cGame& game, const cLevelFile& level)
 {
-    new cLevelEnd(static_cast<float>(level.exitX), static_cast<float>(level.exitY), triggerActionNotSet);
+    new cLevelEnd(static_cast<float>(level.exitX), static_cast<float>(level.exitY), callbackNotSet);
     cParticleEffect* effect = gGraphics->particleEffects->createEffectFromFile("Particle01.png");
     effect->setAnimated(false);
     effect->setPosition(static_cast<float>(level.exitX), static_cast<float>(level.exitY));

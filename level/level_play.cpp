@@ -15,7 +15,7 @@
 #include "level/block_gauge.h"
 #include "level/camera.h"
 #include "level/collectible.h"
-#include "level/hint.h"
+#include "level/stages.h"
 #include "level/hud.h"
 #include "level/pause_menu.h"
 #include "level/tile.h"
@@ -92,7 +92,7 @@ void runWorldFrame(cGame& game)
 
 void drawLevelObjects()
 {
-    for (cHint* hint = cHint::first(); hint; hint = cHint::next()) hint->draw();
+    drawHints();
     for (cCollectible* bebo = cCollectible::first(); bebo; bebo = cCollectible::next()) bebo->draw();
 }
 

@@ -3,8 +3,6 @@
 
 class cPlayer;
 
-constexpr float kPlayerSpeed = 5.0f; // pixels per frame at velocity 1
-
 struct cPlayerAnimations {
     int idle;
     int run;

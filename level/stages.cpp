@@ -7,10 +7,9 @@
 #include "entities/block_tool.h"
 #include "entities/enemy_spawn.h"
 #include "entities/entity_manager.h"
-#include "entities/player_power_ups.h"
+#include "entities/player.h"
 #include "level/collectible.h"
 #include "level/floor.h"
-#include "level/hint.h"
 #include "level/power_up.h"
 #include "level/trigger.h"
 #include "platform/animations.h"
@@ -44,7 +43,7 @@ void clearPreviousScreen(cGame& game, bool releaseFonts)
 
 void placeObjects(cGame& game, const cStageSetup& stage)
 {
-    for (const cHintPlacement& h : stage.hints) new cHint(h.type, h.x, h.y);
+    placeHints(stage.hints);
     for (const cFloorPlacement& f : stage.floors) new cFloor(f.column, f.row, f.length);
     game.placeFloors();
     for (const cEnemyPlacement& e : stage.enemies) spawnEnemy(e.kind, *game.entities, e.x, e.y);

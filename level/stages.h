@@ -64,6 +64,10 @@ extern const cStageSetup kStage3;
 // The action a power-up of this colour gives; null for a colour no stage places.
 tAction powerUpAction(tColor colour);
 
+// Hint signs: each stage's, and the drawing of all of them.
+void placeHints(std::span<const cHintPlacement> hints);
+void drawHints();
+
 // Loads the level file; when it cannot be used, reports it and leaves the game in the title menu's running state.
 bool loadLevelOrGiveUp(cGame& game, const char* file);
 

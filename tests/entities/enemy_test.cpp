@@ -78,9 +78,12 @@ TEST_F(EnemyTest, ThePlaneFliesFourPixelsAFrameAndTurnsAtEachWall)
         const int stateBefore = behavior->state;
         runFrames(1);
         const float step = plane->sprite->x - before;
-        if (stateBefore == 0 && behavior->state == 0)
+        if (stateBefore == 0 && behavior->state == 0) {
             EXPECT_FLOAT_EQ(std::fabs(step), 4.0f) << "frame " << frame;
-        if (stateBefore == 1) EXPECT_FLOAT_EQ(step, 0.0f) << "turning, frame " << frame;
+        }
+        if (stateBefore == 1) {
+            EXPECT_FLOAT_EQ(step, 0.0f) << "turning, frame " << frame;
+        }
         if (behavior->facing != lastFacing) {
             ++turns;
             lastFacing = behavior->facing;
@@ -105,7 +108,9 @@ TEST_F(EnemyTest, TheChalkDropsRestsAndClimbsBackToItsHeight)
         runFrames(1);
         ++framesInState[static_cast<size_t>(state)];
         if (state == 3 && behavior->state == 0) break;
-        if (state == 0) EXPECT_FLOAT_EQ(chalk->sprite->y, home);
+        if (state == 0) {
+            EXPECT_FLOAT_EQ(chalk->sprite->y, home);
+        }
     }
     EXPECT_NEAR(framesInState[0], 180, 2) << "hangs 3 s";
     EXPECT_LE(framesInState[1], 20) << "lands in a few frames";

@@ -1,4 +1,5 @@
 // Loading level files into the running game: what a good file sets, and bad files touching nothing.
+#include "draw/particle_effect.h"
 #include "game/game.h"
 #include "level/level_end.h"
 #include "level/level_loader.h"

@@ -19,7 +19,7 @@ bool inLevelState()
 int enemiesAlive()
 {
     int alive = 0;
-    for (cEnemy* enemy = cEnemy::first(); enemy; enemy = cEnemy::next())
+    for (cEnemy* enemy = cAutoList<cEnemy>::first(); enemy; enemy = cAutoList<cEnemy>::next())
         if (!enemy->isDead()) ++alive;
     return alive;
 }
