@@ -49,10 +49,14 @@ def ground_below(level, x, y, w, h):
     return None
 
 
-def standing_spots(level, jump_rows):
+def floor_cells(stage):
+    return [(left + 1 + i, row) for left, row, length in stage["floors"] for i in range(length)]
+
+
+def standing_spots(level, jump_rows, dug):
     """(left x, ground row) of every place the player can walk, fall or jump to from the start."""
     start = (column(level.start[0]), column(level.start[1] + PLAYER_H - 1))
-    cells = reach.reachable(level, start, jump_rows)
+    cells = reach.reachable(level, start, jump_rows, dug)
     return [(c * TILE_PX + dx, r) for c, r in cells for dx in (0, 16)]
 
 
@@ -73,7 +77,9 @@ def touchable(level, spots, cx, cy, radius, rise):
 def check_stage(level, stage):
     problems = []
     has_green = any(p[0] == placements.GREEN for p in stage["powerups"])
-    spots = standing_spots(level, reach.HIGH_JUMP_ROWS if has_green else reach.PLAIN_JUMP_ROWS)
+    # with the brown power-up in the stage, its floors can be dug away
+    dug = floor_cells(stage) if any(p[0] == placements.BROWN for p in stage["powerups"]) else ()
+    spots = standing_spots(level, reach.HIGH_JUMP_ROWS if has_green else reach.PLAIN_JUMP_ROWS, dug)
     sx, sy = level.start
     if not body_clear(level, sx, sy, PLAYER_W, PLAYER_H - FEET_SINK_PX) or ground_below(level, sx, sy, PLAYER_W, PLAYER_H - FEET_SINK_PX) is None:
         problems.append(f"start ({sx}, {sy}) is not a free spot above ground")

@@ -17,11 +17,14 @@ JUMP_COLUMNS_BY_RISE = {1: 6, 2: 5, 3: 4, 4: 5, 5: 5, 6: 4}
 
 
 class Terrain:
-    def __init__(self, level):
+    def __init__(self, level, dug=()):
         self.level = level
         self.extra = set(level.drawn)
+        self.dug = set(dug)
 
     def solid(self, c, r):
+        if (c, r) in self.dug:
+            return False
         return (c, r) in self.extra or self.level.is_solid(c, r)
 
     def clear(self, c0, c1, r0, r1):
@@ -43,9 +46,9 @@ class Terrain:
         return None
 
 
-def reachable(level, start_cell, jump_rows=PLAIN_JUMP_ROWS):
-    """Set of standing cells (c, r) reachable from start_cell."""
-    terrain = Terrain(level)
+def reachable(level, start_cell, jump_rows=PLAIN_JUMP_ROWS, dug=()):
+    """Set of standing cells (c, r) reachable from start_cell; `dug` cells count as open."""
+    terrain = Terrain(level, dug)
     seen = {start_cell}
     todo = deque([start_cell])
     while todo:
