@@ -96,7 +96,8 @@ def check_stage(level, stage):
     for x, y, _ in stage["bebos"]:
         if not touchable(level, spots, x + 36, y + 36, 36, rise):
             problems.append(f"Bebo at ({x}, {y}) cannot be touched")
-    if not touchable(level, spots, level.exit[0], level.exit[1], 30, JUMP_RISE_PX):
+    if stage.get("exit_used", True) and not touchable(level, spots, level.exit[0], level.exit[1], 30,
+                                                      JUMP_RISE_PX):
         problems.append(f"exit {level.exit} cannot be touched")
     return problems
 

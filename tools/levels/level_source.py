@@ -129,8 +129,10 @@ def _paint(level, kind, c0, r0, c1, r1):
 
 
 def _add_exit_flag(level):
-    """A banner on a pole stands where the exit circle hangs, pole foot on the ground below."""
+    """A banner on a pole stands where the exit circle hangs, when there is ground to plant it in."""
     c, r = level.exit[0] // 32, level.exit[1] // 32
+    if not level.is_solid(c, r + 2):
+        return
     for row, index in ((r - 1, FLAG_TOP), (r, FLAG_POLE), (r + 1, FLAG_FOOT)):
         if 0 <= row < level.rows and 0 <= c < level.columns and level.cells[row][c] == EMPTY:
             level.cells[row][c] = DECO

@@ -77,7 +77,7 @@ STAGES = {
         "bebos": [(1580, 314, GREEN), (2768, 2458, BLUE), (6272, 2456, PURPLE), (160, 2266, GREEN),
                   (2880, 1274, BLUE), (4672, 1434, PURPLE), (4768, 2074, BLUE), (5216, 2458, PURPLE)],
     },
-    "multilevel.qmtl": {
-        "hints": [], "floors": [], "enemies": [], "powerups": [], "bebos": [],
+    "multilevel.qmtl": {  # the arena's exit does nothing, so nobody needs to reach it
+        "hints": [], "floors": [], "enemies": [], "powerups": [], "bebos": [], "exit_used": False,
     },
 }
