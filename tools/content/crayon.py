@@ -270,7 +270,8 @@ def hatch_fill(ctx, outline, rgb, rng, spacing=2.2, angle=None, width=None, alph
         p0 = (cx + ca * lo - sa * offset, cy + sa * lo + ca * offset)
         p2 = (cx + ca * hi - sa * offset, cy + sa * hi + ca * offset)
         mid = (cx - sa * (offset + bend), cy + ca * (offset + bend))
-        tint = tuple(min(1.0, max(0.0, c + rng.normal(0, colour_jitter))) for c in rgb)
+        light = rng.normal(0, colour_jitter)  # pressure changes lightness, not hue
+        tint = tuple(min(1.0, max(0.0, c + light + rng.normal(0, colour_jitter * 0.25))) for c in rgb)
         ctx.set_source_rgba(*tint, alpha * rng.uniform(0.6, 1.0))
         ctx.set_line_width(width * rng.uniform(0.6, 1.2))
         ctx.move_to(*p0)
@@ -300,17 +301,26 @@ def crayon_shape(ctx, points, fill, rng, outline=BLACK, outline_width=1.6, hatch
 
 
 def scribble(ctx, x, y, w, h, rgb, rng, width=2.5, alpha=0.6, density=1.0):
-    """A loose back-and-forth zigzag colouring a box, as a child colours a sky."""
-    rows = max(2, int(h / (width * 1.3) * density))
-    pts = []
-    for i in range(rows + 1):
-        yy = y + h * i / rows
-        pts.append((x + rng.uniform(-2, 4), yy + rng.uniform(-1, 1)))
-        pts.append((x + w + rng.uniform(-4, 2), yy + h / rows * 0.5 + rng.uniform(-1, 1)))
-    ctx.set_source_rgba(*rgb, alpha)
+    """Loose zigzag colouring of a box, band by band, as a child colours a sky."""
+    band = max(40.0, min(140.0, w / 4.0))
+    step = width * 1.6 / max(density, 0.05)
+    bx = x - band * 0.2
     ctx.set_line_width(width)
-    trace(ctx, pts, closed=False)
-    ctx.stroke()
+    while bx < x + w:
+        bw = band * rng.uniform(0.8, 1.25)
+        lean = rng.uniform(-0.25, 0.25) * bw
+        pts, yy, left = [], y - step, True
+        while yy < y + h + step:
+            edge = bx + (rng.uniform(-6, 4) if left else bw + rng.uniform(-4, 6))
+            pts.append((edge + lean * (yy - y) / max(h, 1.0), yy))
+            yy += step * rng.uniform(0.7, 1.3)
+            left = not left
+        ctx.set_source_rgba(*rgb, alpha * rng.uniform(0.75, 1.0))
+        ctx.move_to(*pts[0])
+        for p in pts[1:]:
+            ctx.line_to(*p)
+        ctx.stroke()
+        bx += bw * rng.uniform(0.7, 0.85)
 
 
 # ---------------------------------------------------------------- text
@@ -430,7 +440,8 @@ def save_png(path, rgba, palette=False):
     """Write RGBA (uint8 HxWx4) as PNG; `palette` writes an indexed image instead.
 
     Output depends only on the pixels (no timestamps), so reruns are identical."""
-    rgba = np.ascontiguousarray(rgba, dtype=np.uint8)
+    rgba = np.array(rgba, dtype=np.uint8)
+    rgba[rgba[..., 3] == 0] = 0  # invisible pixels carry no colour: smaller, stable files
     h, w = rgba.shape[:2]
     if palette:
         pal, idx = quantise(rgba)
