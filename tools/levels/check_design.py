@@ -9,6 +9,7 @@ from ground it can stand on (standing, or at the top of a jump). Plain python3.
 """
 import math
 import pathlib
+import struct
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -25,6 +26,18 @@ FALL_SEARCH_ROWS = 40    # how far below an enemy its ground may lie
 SPIDER_TAPE_PX = 300
 PLANE_W, PLANE_H = 100, 60
 FEET_SINK_PX = 32        # a walker placed with its feet in the ground is pushed up onto it
+
+
+TEXTURES = HERE.parents[1] / "assets" / "textures"
+HINT_FALLBACK_PX = (128, 128)
+
+
+def hint_size(kind):
+    """Width and height of a hint sign's picture, read from its PNG header."""
+    path = TEXTURES / placements.HINT_IMAGES[kind]
+    if not path.exists():
+        return HINT_FALLBACK_PX
+    return struct.unpack(">II", path.read_bytes()[16:24])
 
 
 def column(x):
@@ -83,6 +96,10 @@ def check_stage(level, stage):
     sx, sy = level.start
     if not body_clear(level, sx, sy, PLAYER_W, PLAYER_H - FEET_SINK_PX) or ground_below(level, sx, sy, PLAYER_W, PLAYER_H - FEET_SINK_PX) is None:
         problems.append(f"start ({sx}, {sy}) is not a free spot above ground")
+    for kind, x, y in stage["hints"]:
+        w, h = hint_size(kind)
+        if not body_clear(level, x, y, w, h - 8):  # a sign may stand a little into the ground
+            problems.append(f"hint {kind} at ({x}, {y}) overlaps a wall")
     for kind, x, y in stage["enemies"]:
         problems += check_enemy(level, kind, x, y)
     for column_left, row, length in stage["floors"]:

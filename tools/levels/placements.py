@@ -8,6 +8,10 @@ by their pivot, chalks, planes and power-ups by their centre; floors are
 """
 PEN, SPIDER, CHALK, PLANE = 0, 7, 8, 9
 
+HINT_IMAGES = ["hint_movement.png", "hint_jump.png", "hint_draw.png", "hint_highjump.png",
+               "hint_up.png", "hint_down.png", "hint_left.png", "hint_right.png",
+               "hint_up_left.png", "hint_up_right.png", "hint_down_left.png", "hint_down_right.png"]
+
 GREEN, RED, BROWN, BLACK = 0xFF00FF00, 0xFFFF0000, 0xFF804000, 0xFF000000
 PURPLE, ORANGE, BLUE, YELLOW = 0xFF8000FF, 0xFFFF8000, 0xFF0000FF, 0xFFFFFF00
 

@@ -17,6 +17,7 @@ import cairo
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+import check_design  # noqa: E402
 import level_source  # noqa: E402
 import placements  # noqa: E402
 
@@ -25,7 +26,6 @@ TILE_PX = 32
 FLAT_COLOURS = {level_source.GROUND: (0.45, 0.32, 0.2), level_source.LEDGE: (0.6, 0.45, 0.25),
                 level_source.CAVE: (0.75, 0.7, 0.65), level_source.SECRET: (0.55, 0.42, 0.3),
                 level_source.DECO: (0.85, 0.9, 0.7)}
-HINT_SIZE_PX = 128  # drawn as a box of about a sign's size
 
 
 def argb_to_rgb(colour):
@@ -92,7 +92,12 @@ def draw_enemy(ctx, kind, x, y):
 
 def draw_objects(ctx, level, stage):
     for kind, x, y in stage["hints"]:
-        outline(ctx, (0.1, 0.6, 0.1), x, y, HINT_SIZE_PX, HINT_SIZE_PX, 2)
+        w, h = check_design.hint_size(kind)
+        hint = ROOT / "assets" / "textures" / placements.HINT_IMAGES[kind]
+        if hint.exists():
+            ctx.set_source_surface(cairo.ImageSurface.create_from_png(str(hint)), x, y)
+            ctx.paint()
+        outline(ctx, (0.1, 0.6, 0.1), x, y, w, h, 2)
         ctx.move_to(x + 8, y + 40)
         ctx.set_font_size(36)
         ctx.show_text(f"hint {kind}")
