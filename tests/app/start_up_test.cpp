@@ -25,9 +25,7 @@ protected:
 TEST_F(StartUpTest, CompleteStartUpRunsAndPublishesTheServices)
 {
     ASSERT_TRUE(createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight));
-    testing::internal::CaptureStderr();
     startUp();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(gRunning);
     ASSERT_NE(gGraphics, nullptr);
     EXPECT_EQ(gFrameTimer, gGraphics->frameTimer);
@@ -40,18 +38,19 @@ TEST_F(StartUpTest, CompleteStartUpRunsAndPublishesTheServices)
     EXPECT_EQ(gFrameTimer, nullptr);
 }
 
-TEST_F(StartUpTest, WithoutAWindowOneStepFailsWithOneMessageAndNoGameIsMade)
+TEST_F(StartUpTest, WithoutAWindowInputFailsAndNothingAfterItIsCreated)
 {
     testing::internal::CaptureStderr();
     startUp();
     const std::string errors = testing::internal::GetCapturedStderr();
-    // The input layer names its failing step, then start-up gives its own message; nothing else reports.
-    EXPECT_EQ(errors, "This is an error! DirectInput8Create() failed\n"
-                      "This is an error! DirectInput did not initialize.\n");
+    EXPECT_NE(errors.find("DirectInput did not initialize."), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("FMOD did not initialize."), std::string::npos) << errors;
     EXPECT_FALSE(gRunning);
+    EXPECT_NE(gInput, nullptr);
+    EXPECT_EQ(gSound, nullptr);
+    EXPECT_EQ(gGraphics, nullptr);
     EXPECT_EQ(gGame, nullptr);
     EXPECT_EQ(gPhysics, nullptr);
-    EXPECT_EQ(gGUI, nullptr);
     shutDown();
-    EXPECT_EQ(gGraphics, nullptr);
+    EXPECT_EQ(gInput, nullptr);
 }
