@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/timer.h"
+#include "draw/gui.h"
 #include "game/game.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -64,6 +65,7 @@ void startUp()
     gRunning = false;
     if (!startInput() || !startSound() || !startGraphics())
         return;
+    gGUI = new cGUIManager(gGraphics);
     gGame = new cGame(gGraphics->spritePool);
     gRunning = true;
     showWindow(gWindow);
@@ -78,5 +80,6 @@ void shutDown()
     deleteObject(gInput);
     deleteObject(gSound);
     deleteObject(gGraphics);
+    deleteObject(gGUI);
     gFrameTimer = nullptr;
 }
