@@ -28,10 +28,10 @@ constexpr int kDugTileIndex = 95;
 
 using tKeys = std::initializer_list<unsigned char>;
 
-const tKeys kJumpKeys = {kKeyW, kKeySpace, kKeyUp};
-const tKeys kLeftKeys = {kKeyA, kKeyLeft};
-const tKeys kRightKeys = {kKeyD, kKeyRight};
-const tKeys kDigKeys = {kKeyS, kKeyDown};
+const tKeys kJumpKeys = {kKeyW, kKeySpace, kKeyArrowUp};
+const tKeys kLeftKeys = {kKeyA, kKeyArrowLeft};
+const tKeys kRightKeys = {kKeyD, kKeyArrowRight};
+const tKeys kDigKeys = {kKeyS, kKeyArrowDown};
 
 struct cArenaKeys {
     unsigned char jump;
@@ -40,7 +40,7 @@ struct cArenaKeys {
 };
 
 constexpr cArenaKeys kArenaPlayer1Keys = {kKeyW, kKeyA, kKeyD};
-constexpr cArenaKeys kArenaPlayer2Keys = {kKeyUp, kKeyLeft, kKeyRight};
+constexpr cArenaKeys kArenaPlayer2Keys = {kKeyArrowUp, kKeyArrowLeft, kKeyArrowRight};
 
 bool anyDown(const cInput& input, tKeys keys)
 {

@@ -3,6 +3,8 @@
 
 #include "app/profiler.h"
 #include "app/timer.h"
+#include "draw/particle_effect_manager.h"
+#include "level/tile_map.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -67,6 +69,10 @@ void cGame::update()
     cProfileScope section(kUpdateSection);
     gInput->update();
     gSound->update();
+    if (!paused) {
+        gGraphics->tileMap->update();
+        gGraphics->particleEffects->updateAll();
+    }
     dispatchUpdate();
 }
 

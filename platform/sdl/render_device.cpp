@@ -64,6 +64,7 @@ bool createRenderDevice(cWindow* window, int width, int height)
     gDevice.width = width;
     gDevice.height = height;
     SDL_SetTextureScaleMode(gDevice.picture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(gDevice.picture, SDL_BLENDMODE_NONE); // the picture is opaque, like a back buffer
     SDL_SetRenderDrawBlendMode(gDevice.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(gDevice.renderer, gDevice.picture);
     return true;
@@ -126,8 +127,13 @@ bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
     width = gDevice.width;
     height = gDevice.height;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    return SDL_RenderReadPixels(gDevice.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                width * static_cast<int>(sizeof(tColor))) == 0;
+    if (SDL_RenderReadPixels(gDevice.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * static_cast<int>(sizeof(tColor))) != 0)
+        return false;
+    // Blending leaves alpha in the target; the picture itself has none.
+    for (tColor& pixel : pixels)
+        pixel |= 0xFF000000u;
+    return true;
 }
 
 bool savePicturePng(const char* path)

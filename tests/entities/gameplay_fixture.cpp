@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
+#include "platform/animations.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -19,8 +20,18 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr unsigned kAnimationFrameMs = 10;
 constexpr float kCrayonScaleX = 1.5f; // the 32 x 32 fallback picture scaled to 48 x 96
 constexpr float kCrayonScaleY = 3.0f;
+
+// Four distinct one-frame animations of the fallback picture, so tests can tell them apart.
+void giveAnimations(cPlayer* p)
+{
+    int* slots[] = {&p->animIdle, &p->animRun, &p->animJump, &p->animDeath};
+    for (int* slot : slots) {
+        *slot = static_cast<int>(gAnimations->createAnimation({0}, kAnimationFrameMs));
+    }
+}
 
 // Box and circle as a 48 x 96 sprite gives them at construction.
 void giveCrayonSize(cPlayer* p)
@@ -79,6 +90,7 @@ void GameplayTest::wallColumn(int column, int firstRow, int lastRow)
 cPlayer* GameplayTest::makePlayer(float x, float y)
 {
     cPlayer* p = gGame->entities->createPlayer(0);
+    giveAnimations(p);
     giveCrayonSize(p);
     p->speed = kPlayerSpeed;
     p->setPosition(x, y);
@@ -89,6 +101,7 @@ cPlayer* GameplayTest::makePlayer(float x, float y)
 cPlayer* GameplayTest::makeArenaPlayer(float x, float y, int arenaClass)
 {
     cPlayer* p = gGame->entities->createPlayer(0);
+    giveAnimations(p);
     giveCrayonSize(p);
     p->speed = kPlayerSpeed;
     p->setPosition(x, y);
@@ -101,7 +114,7 @@ void GameplayTest::holdKeys(std::initializer_list<unsigned char> keys)
 {
     releaseKeys();
     for (unsigned char key : keys) {
-        gInput->keys[key] = kKeyDownBit;
+        gInput->keys[key] = kKeyDown;
     }
 }
 
@@ -112,7 +125,7 @@ void GameplayTest::releaseKeys()
 
 void GameplayTest::holdMouseButton(bool down)
 {
-    gInput->mouseState.buttons[kMouseLeft] = down ? kKeyDownBit : 0;
+    gInput->mouseState.buttons[kMouseLeft] = down ? kKeyDown : 0;
 }
 
 void GameplayTest::moveCursor(int x, int y)
