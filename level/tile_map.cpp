@@ -17,13 +17,15 @@ int gridIndex(int c, int r) { return c * kTileMapSize + r; }
 
 bool insideGrid(int c, int r) { return c >= 0 && c < kTileMapSize && r >= 0 && r < kTileMapSize; }
 
-void makeBlank(cTile& tile)
+cTile makeBlankTile()
 {
+    cTile tile;
     tile.foreground = false;
     tile.visible = false;
     tile.solid = false;
     tile.setAnimated(false);
     tile.setColor(colorWhite);
+    return tile;
 }
 
 }  // namespace
@@ -37,11 +39,8 @@ void registerTileMap(cTileMap* map)
 cTileMap* registeredTileMap() { return gRegisteredTileMap; }
 
 cTileMap::cTileMap(cGraphics* owner)
-    : tiles(new cTile[kGridTileCount]), graphics(owner), blankTiles(new cTile[kGridTileCount])
+    : tiles(kGridTileCount, cTile()), graphics(owner), blankTile(makeBlankTile()), outsideTile(blankTile)
 {
-    for (int i = 0; i < kGridTileCount; ++i)
-        makeBlank(blankTiles[i]);
-    makeBlank(outsideTile);
 }
 
 cTileMap::~cTileMap()
@@ -50,7 +49,7 @@ cTileMap::~cTileMap()
         gRegisteredTileMap = nullptr;
 }
 
-void cTileMap::reset() { std::copy(blankTiles.get(), blankTiles.get() + kGridTileCount, tiles.get()); }
+void cTileMap::reset() { std::fill(tiles.begin(), tiles.end(), blankTile); }
 
 void cTileMap::loadTileset(const std::string& name)
 {
@@ -140,7 +139,7 @@ cTile& cTileMap::tileAt(int c, int r)
 {
     if (insideGrid(c, r))
         return tiles[gridIndex(c, r)];
-    outsideTile = blankTiles[0];
+    outsideTile = blankTile;
     return outsideTile;
 }
 
