@@ -39,8 +39,16 @@ void registerTileMap(cTileMap* map)
 cTileMap* registeredTileMap() { return gRegisteredTileMap; }
 
 cTileMap::cTileMap(cGraphics* owner)
-    : tiles(kGridTileCount, cTile()), graphics(owner), blankTile(makeBlankTile()), outsideTile(blankTile)
+    : tiles(kGridTileCount, cTile()),
+      graphics(owner),
+      blankTile(makeBlankTile()),
+      outsideTile(blankTile),
+      backQuads(kBatchCapacityQuads * kQuadCorners),
+      frontQuads(kBatchCapacityQuads * kQuadCorners),
+      batchIndices(kBatchCapacityQuads * kQuadIndices)
 {
+    for (int k = 0; k < kBatchCapacityQuads; ++k)
+        quadIndices(k * kQuadCorners, &batchIndices[k * kQuadIndices]);
 }
 
 cTileMap::~cTileMap()
@@ -72,16 +80,11 @@ int cTileMap::imageAt(int n) const
     return tileImages[n];
 }
 
-// The batches only ever hold the view's window, so they are sized for it once, whatever the level's size.
+// The batches only ever hold the view's window, so they were sized for it once, whatever the level's size.
 void cTileMap::setSize(int newColumns, int newRows)
 {
     columns = std::clamp(newColumns, 0, kTileMapSize);
     rows = std::clamp(newRows, 0, kTileMapSize);
-    backQuads.assign(kBatchCapacityQuads * kQuadCorners, cVertex{});
-    frontQuads.assign(kBatchCapacityQuads * kQuadCorners, cVertex{});
-    batchIndices.resize(kBatchCapacityQuads * kQuadIndices);
-    for (int k = 0; k < kBatchCapacityQuads; ++k)
-        ::quadIndices(k * kQuadCorners, &batchIndices[k * kQuadIndices]);
     backCount = frontCount = 0;
 }
 
@@ -103,8 +106,6 @@ cTileMap::cViewWindow cTileMap::viewWindow() const
 void cTileMap::drawBack()
 {
     backCount = frontCount = 0;
-    if (backQuads.empty())
-        return;  // no level size set yet
     const cViewWindow window = viewWindow();
     for (int r = window.firstRow; r <= window.lastRow; ++r) {
         for (int c = window.firstColumn; c <= window.lastColumn; ++c) {

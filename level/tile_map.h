@@ -2,6 +2,7 @@
 // Created once by cGraphics and never reallocated: a level load overwrites the grid from the blank template.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "level/tile.h"
