@@ -117,9 +117,10 @@ def overlay(rgb, alpha, seed, wash):
     """A translucent crayon wash over the whole screen."""
     g = grain(W, H, seed, feature=1.2, octaves=((1.0, 1.0), (12.0, 0.6)))
     canvas = Canvas(W, H, scale=1)
-    scribble(canvas.ctx, -20, -10, W + 40, H + 20, (1, 1, 1), make_rng(seed), width=10.0, alpha=1.0, density=0.9)
+    hatch_fill(canvas.ctx, rect_points(-10, -10, W + 20, H + 20), (1, 1, 1), make_rng(seed), spacing=4.0,
+               angle=0.5, width=3.0, alpha=0.8)
     strokes = canvas.pixels()[..., 3].astype(np.float32) / 255.0
-    a = alpha * (1.0 - wash + wash * (0.55 * strokes + 0.45 * g))
+    a = alpha * (1.0 - wash + wash * (0.5 * strokes + 0.5 * g))
     out = np.zeros((H, W, 4), np.uint8)
     out[..., :3] = (np.array(rgb) * 255).astype(np.uint8)
     out[..., :3] = np.clip(out[..., :3] * (0.9 + 0.2 * g[..., None]), 0, 255)
