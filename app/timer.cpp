@@ -60,5 +60,6 @@ std::int64_t cTimer::measuredTicks() const
 
 float cTimer::toSeconds(std::int64_t ticks) const
 {
-    return static_cast<float>(ticks) / static_cast<float>(frequency);
+    // Divided in double precision: whole seconds of ticks then read as exact whole seconds.
+    return static_cast<float>(static_cast<double>(ticks) / static_cast<double>(frequency));
 }

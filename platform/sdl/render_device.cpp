@@ -2,11 +2,11 @@
 // with nearest sampling and black bars onto the window.
 #include "platform/render_device.h"
 
+#include "platform/letterbox.h"
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -25,16 +25,6 @@ cRenderDevice gDevice;
 SDL_Color toSdlColor(tColor colour)
 {
     return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)};
-}
-
-// The largest picture-shaped rectangle centred in the window.
-SDL_Rect letterbox(int outputWidth, int outputHeight)
-{
-    const double scale = std::min(static_cast<double>(outputWidth) / gDevice.width,
-                                  static_cast<double>(outputHeight) / gDevice.height);
-    const int w = static_cast<int>(gDevice.width * scale);
-    const int h = static_cast<int>(gDevice.height * scale);
-    return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
 }
 
 } // namespace
@@ -64,6 +54,7 @@ bool createRenderDevice(cWindow* window, int width, int height)
     gDevice.width = width;
     gDevice.height = height;
     SDL_SetTextureScaleMode(gDevice.picture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(gDevice.picture, SDL_BLENDMODE_NONE); // the picture is opaque, like a back buffer
     SDL_SetRenderDrawBlendMode(gDevice.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(gDevice.renderer, gDevice.picture);
     return true;
@@ -113,7 +104,8 @@ void presentPicture()
     SDL_RenderClear(gDevice.renderer);
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(gDevice.renderer, &outputWidth, &outputHeight);
-    const SDL_Rect target = letterbox(outputWidth, outputHeight);
+    const cScreenArea area = letterbox(gDevice.width, gDevice.height, outputWidth, outputHeight);
+    const SDL_Rect target = {area.x, area.y, area.width, area.height};
     SDL_RenderCopy(gDevice.renderer, gDevice.picture, nullptr, &target);
     SDL_RenderPresent(gDevice.renderer);
     SDL_SetRenderTarget(gDevice.renderer, gDevice.picture);
@@ -126,8 +118,13 @@ bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
     width = gDevice.width;
     height = gDevice.height;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    return SDL_RenderReadPixels(gDevice.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                width * static_cast<int>(sizeof(tColor))) == 0;
+    if (SDL_RenderReadPixels(gDevice.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * static_cast<int>(sizeof(tColor))) != 0)
+        return false;
+    // Blending leaves alpha in the target; the picture itself has none.
+    for (tColor& pixel : pixels)
+        pixel |= 0xFF000000u;
+    return true;
 }
 
 bool savePicturePng(const char* path)

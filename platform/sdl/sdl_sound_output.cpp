@@ -27,7 +27,7 @@ bool openDevice() {
 }
 
 bool openSilentDevice() {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, kSilentDriver);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
     return openDevice();
 }
 
@@ -45,7 +45,9 @@ public:
     }
 
     cSoundClip* load(const std::string& path) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) return nullptr;  // SDL's own message names the file
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
         return chunk ? new cSoundClip{chunk} : nullptr;
     }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "entities/entity.h"
 #include "game/game.h"
 #include "level/level_loader.h"
 
@@ -31,6 +32,7 @@ void LevelTest::TearDown()
     gLevelFolder = previousFolder;
     std::filesystem::remove_all(folder);
     HeadlessGame::TearDown();
+    spritePoolForEntities = nullptr; // the next test's game has a pool of its own
 }
 
 void LevelTest::provideLevel(const std::string& name, const std::string& fixture)

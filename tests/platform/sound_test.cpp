@@ -15,7 +15,7 @@ constexpr float kVolumeStep = 1.0f / 128.0f;
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", audioDriver(), 1);
         folder = std::filesystem::temp_directory_path() / ("glimmerdash-sound-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         for (const char* name : {"Explode.wav", "music.wav", "jump.wav", "coin.wav"}) {
@@ -24,6 +24,8 @@ protected:
         sound.audioPath = folder.string() + "/";
         ASSERT_EQ(sound.init(), 0);
     }
+
+    virtual const char* audioDriver() const { return "dummy"; }
 
     void TearDown() override {
         sound.shutdown();
@@ -55,6 +57,9 @@ TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup) {
     EXPECT_TRUE(sound.isChannelPlaying(sound.channel));
     EXPECT_EQ(sound.channelGroup(sound.channel), sound.groupOf(0));
     EXPECT_EQ(sound.groupOf(0)->getParent(), sound.sfxGroup);
+    EXPECT_EQ(sound.groupOf(0)->getName(), "Explode.wav");
+    EXPECT_EQ(sound.sfxGroup->getParent(), sound.masterGroup);
+    EXPECT_EQ(sound.musicGroup->getName(), "music");
 }
 
 TEST_F(SoundTest, VolumeIsTheProductOfTheGroupsAndFollowsEveryChange) {
@@ -112,6 +117,21 @@ TEST_F(SoundTest, AllChannelsBusyTheOldestGivesWay) {
     for (int started = 1; started < kSoundChannels; ++started) ASSERT_TRUE(sound.play(jump));
     ASSERT_TRUE(sound.play(jump));
     EXPECT_EQ(sound.channel, oldest);
+}
+
+// A machine whose audio output cannot be opened: the game runs on in silence with everything else the same.
+class SilentSoundTest : public SoundTest {
+protected:
+    const char* audioDriver() const override { return "no-such-audio-driver"; }
+};
+
+TEST_F(SilentSoundTest, FallsBackToSilenceAndStillLoadsAndPlays) {
+    EXPECT_TRUE(sound.isSilent());
+    const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
+    EXPECT_EQ(music, 1u);
+    sound.musicGroup->setVolume(0.5f);
+    ASSERT_TRUE(sound.play(music));
+    EXPECT_NEAR(sound.channelVolume(sound.channel), 0.5f, kVolumeStep);
 }
 
 }  // namespace
