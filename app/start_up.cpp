@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/timer.h"
 #include "draw/gui.h"
+#include "entities/physics.h"
 #include "game/game.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -67,6 +68,7 @@ void startUp()
         return;
     gGUI = new cGUIManager(gGraphics);
     gGame = new cGame(gGraphics->spritePool);
+    gPhysics = new cPhysics();
     gRunning = true;
     showWindow(gWindow);
     gFrameTimer->lap();
@@ -81,5 +83,6 @@ void shutDown()
     deleteObject(gSound);
     deleteObject(gGraphics);
     deleteObject(gGUI);
+    deleteObject(gPhysics);
     gFrameTimer = nullptr;
 }

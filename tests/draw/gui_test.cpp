@@ -204,4 +204,35 @@ TEST_F(GuiTest, OverlappingButtonsAllReactInKeyOrder)
     EXPECT_EQ(gClicks, (std::vector<int>{2, 1}));
 }
 
+TEST_F(GuiTest, ButtonWithoutAnActionReportsIt)
+{
+    testing::internal::CaptureStderr();
+    gGUI->getButtons().at(0).callback();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Callback function not set."), std::string::npos);
+}
+
+TEST_F(GuiTest, LabelIsCentredOnTheButton)
+{
+    gGUI->clear();
+    // A symmetric caption, so the centre of its ink is the centre of its layout.
+    cGUIButton& button = gGUI->addButton("HUH", clickFirst, 100, 200, picture.name(), 150, 150);
+    button.labelColor = colorWhite;  // on the red normal band
+    gGraphics->beginFrame(true, colorBlack);
+    gGUI->draw();
+    int left = 800, right = -1, top = 600, bottom = -1;
+    for (int y = 200; y < 250; ++y) {
+        for (int x = 100; x < 250; ++x) {
+            if (pixelAt(x, y) != colorWhite)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, left) << "the label drew nothing";
+    EXPECT_NEAR((left + right) / 2.0, 175.0, 3.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 225.0, 4.0);
+}
+
 } // namespace

@@ -5,9 +5,10 @@ rings out for its own tail, which the sequencer mixes past the note's written le
 """
 import numpy as np
 
-from dsp import RATE, adsr, decay_env, fade_tail, rng, samples, time_axis
+from dsp import RATE, adsr, decay_env, fade_tail, fft_filter, rng, samples, time_axis
 
 NYQUIST_HZ = RATE / 2
+SQUARE_ROLLOFF_HZ = 3500.0  # keeps the square lead soft: harmonics fade out well below the hiss range
 
 
 def midi_hz(note):
@@ -64,7 +65,7 @@ def soft_square(freq, length, velocity):
     for k in range(1, 40, 2):
         if freq * k > NYQUIST_HZ * 0.8:
             break
-        tone += np.sin(k * phase) / k * (1.0 if k < 5 else (5 / k) ** 1.5)
+        tone += np.sin(k * phase) / k * np.exp(-k * freq / SQUARE_ROLLOFF_HZ)
     env = adsr(n, 0.012, 0.15, 0.7, 0.1, hold=length)
     return fade_tail(0.8 * tone * env * velocity, 0.02)
 
@@ -74,7 +75,8 @@ def whistle(freq, length, velocity):
     n = samples(length + 0.15)
     phase = _vibrato_phase(freq, n, depth=0.006)
     tone = np.sin(phase) + 0.12 * np.sin(2 * phase) + 0.04 * np.sin(3 * phase)
-    air = rng(int(freq * 7) % 100000).standard_normal(n) * 0.02
+    air = fft_filter(rng(int(freq * 7) % 100000).standard_normal(n), low_hz=900, high_hz=3500, slope_hz=250)
+    air *= 0.015
     env = adsr(n, 0.04, 0.2, 0.85, 0.12, hold=length)
     return fade_tail((tone + air) * env * velocity, 0.02)
 
