@@ -1,0 +1,81 @@
+#!/usr/bin/python3
+"""Copies the game's open fonts from Debian's font packages into assets/fonts/.
+
+The game asks for each font by a face name equal to its file name without the
+extension, so every copy is renamed inside too (which the SIL Open Font
+License also asks of a modified font), and the package's copyright file is
+put beside it as its licence text. Reruns give byte-identical files.
+"""
+import os
+import sys
+
+from fontTools.ttLib import TTFont
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT_DIR = os.path.join(ROOT, "assets", "fonts")
+
+# game name, Debian package, source file, why this face
+FONTS = [
+    ("Gadzoox", "fonts-cabinsketch",
+     "/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
+     "titles: bold letters hatched like crayon strokes"),
+    ("Galapogos BRK", "fonts-humor-sans",
+     "/usr/share/fonts/truetype/humor-sans/Humor-Sans.ttf",
+     "body text: a plain hand-written look that stays legible at 24 px"),
+    ("Seriffic Grunge", "fonts-leckerli-one",
+     "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",
+     "button labels and HUD: fat, friendly, readable over paper"),
+]
+
+FAMILY_ID, SUBFAMILY_ID, UNIQUE_ID, FULL_ID, POSTSCRIPT_ID = 1, 2, 3, 4, 6
+TYPO_FAMILY_ID, TYPO_SUBFAMILY_ID, MAC_FULL_ID = 16, 17, 18
+
+
+def rename(font, family):
+    """Gives the font the family name the game looks it up by."""
+    names = font["name"]
+    subfamily = names.getDebugName(SUBFAMILY_ID) or "Regular"
+    full = family if subfamily == "Regular" else family + " " + subfamily
+    postscript = (family + "-" + subfamily).replace(" ", "")
+    names.removeNames(nameID=TYPO_FAMILY_ID)
+    names.removeNames(nameID=TYPO_SUBFAMILY_ID)
+    names.removeNames(nameID=MAC_FULL_ID)
+    for record in names.names:
+        if record.nameID == FAMILY_ID:
+            record.string = family
+        elif record.nameID in (UNIQUE_ID, FULL_ID):
+            record.string = full
+        elif record.nameID == POSTSCRIPT_ID:
+            record.string = postscript
+
+
+def licence_text(family, package, source, reason):
+    with open(os.path.join("/usr/share/doc", package, "copyright"), encoding="utf-8") as f:
+        copyright_file = f.read()
+    header = (f"{family}.ttf is {os.path.basename(source)} from the Debian package "
+              f"{package}, renamed inside to \"{family}\" so that the game finds it by "
+              f"that face name; the glyphs are unchanged. Used for {reason}.\n"
+              f"It stays under the SIL Open Font License 1.1; the package's copyright "
+              f"file follows.\n\n")
+    return header + copyright_file
+
+
+def make_font(family, package, source, reason):
+    font = TTFont(source, recalcTimestamp=False)
+    rename(font, family)
+    font.save(os.path.join(OUT_DIR, family + ".ttf"))
+    with open(os.path.join(OUT_DIR, family + ".license.txt"), "w", encoding="utf-8") as f:
+        f.write(licence_text(family, package, source, reason))
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for entry in FONTS:
+        if not os.path.exists(entry[2]):
+            sys.exit(f"missing {entry[2]}: run tools/audio/install-deps")
+        make_font(*entry)
+        print("wrote", entry[0] + ".ttf")
+
+
+if __name__ == "__main__":
+    main()
