@@ -4,10 +4,14 @@
 #include "app/profiler.h"
 #include "app/timer.h"
 #include "draw/particle_effect_manager.h"
+#include "level/tile.h"
 #include "level/tile_map.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "platform/textures.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -18,6 +22,10 @@ bool isEnterState(int state)
 {
     return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1;
 }
+
+// The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
+constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
+constexpr uvRect kRefusedCursorHalf{0.5f, 1.0f, 0.0f, 1.0f};
 
 bool isLevelState(int state)
 {
@@ -58,6 +66,8 @@ void cGame::runEnterHandler()
 
 void cGame::afterEnter()
 {
+    cursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kCursorHalf)));
+    drawCursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kRefusedCursorHalf)));
     gWorldOffset->x = 0;
     gWorldOffset->y = 0;
     setMasterVolume(1.0f);
@@ -68,6 +78,11 @@ void cGame::update()
 {
     cProfileScope section(kUpdateSection);
     gInput->update();
+    const std::uint32_t mouse = gInput->getCursor();
+    const float mouseX = static_cast<std::int16_t>(mouse & 0xFFFF);
+    const float mouseY = static_cast<std::int16_t>(mouse >> 16);
+    cursor->setPosition(mouseX, mouseY);
+    drawCursor->setPosition(mouseX, mouseY);
     gSound->update();
     if (!paused) {
         gGraphics->tileMap->update();
