@@ -6,7 +6,7 @@ struct cWindow;
 extern cWindow* gWindow;
 
 constexpr const char* kWindowTitle = "Glimmerdash";
-constexpr const char* kWindowIconPath = "assets/textures/icon.png";
+constexpr const char* kWindowIconPath = "assets/icon.png";
 
 // Opens the window with a width x height picture; stores it in gWindow. False when none could be made.
 bool createMainWindow(const char* title, int width, int height);

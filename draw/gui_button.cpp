@@ -38,8 +38,6 @@ void cGUIButton::setImage(int id)
     refreshSize();
 }
 
-bool cGUIButton::isWorldSpace() { return worldSpace; }
-
 void cGUIButton::setPosition(float newX, float newY)
 {
     setX(newX);

@@ -17,7 +17,6 @@ public:
     cGUIButton(int id, int normal, int hover, int pressedImageId);
 
     void setImage(int id) override;
-    bool isWorldSpace() override;
     void setPosition(float newX, float newY) override;
     using cDrawable::setPosition;
     void setX(float newX) override;

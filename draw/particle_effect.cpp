@@ -21,8 +21,6 @@ cParticleEffect::cParticleEffect(int id, int imageId)
 void cParticleEffect::setArea(int areaX, int areaY, int width, int height)
 {
     setPosition(static_cast<float>(areaX), static_cast<float>(areaY));
-    ix = areaX;
-    iy = areaY;
     areaWidth = width == 0 ? 1u : static_cast<std::uint32_t>(width);
     areaHeight = height == 0 ? 1u : static_cast<std::uint32_t>(height);
 }

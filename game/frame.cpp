@@ -9,9 +9,6 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
-#include "platform/textures.h"
-
-#include <cstdint>
 
 namespace {
 
@@ -23,13 +20,21 @@ bool isEnterState(int state)
     return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1;
 }
 
-// The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
-constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
-constexpr uvRect kRefusedCursorHalf{0.5f, 1.0f, 0.0f, 1.0f};
-
 bool isLevelState(int state)
 {
     return state >= kStateArena && state <= kStateStage3 && state % 2 == 0;
+}
+
+// Both cursor tiles stand on the input layer's cursor (x low, y high 16 bits, both signed).
+void moveCursorTiles(cTile* cursor, cTile* drawCursor)
+{
+    const std::uint32_t packed = gInput->getCursor();
+    const float x = static_cast<std::int16_t>(packed & 0xFFFF);
+    const float y = static_cast<std::int16_t>(packed >> 16);
+    for (cTile* tile : {cursor, drawCursor}) {
+        if (tile != nullptr)
+            tile->setPosition(x, y);
+    }
 }
 
 } // namespace
@@ -66,8 +71,6 @@ void cGame::runEnterHandler()
 
 void cGame::afterEnter()
 {
-    cursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kCursorHalf)));
-    drawCursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kRefusedCursorHalf)));
     gWorldOffset->x = 0;
     gWorldOffset->y = 0;
     setMasterVolume(1.0f);
@@ -78,11 +81,7 @@ void cGame::update()
 {
     cProfileScope section(kUpdateSection);
     gInput->update();
-    const std::uint32_t mouse = gInput->getCursor();
-    const float mouseX = static_cast<std::int16_t>(mouse & 0xFFFF);
-    const float mouseY = static_cast<std::int16_t>(mouse >> 16);
-    cursor->setPosition(mouseX, mouseY);
-    drawCursor->setPosition(mouseX, mouseY);
+    moveCursorTiles(cursor, drawCursor);
     gSound->update();
     if (!paused) {
         gGraphics->tileMap->update();

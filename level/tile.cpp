@@ -65,8 +65,6 @@ void cTile::setImage(int id)
     refreshSize();
 }
 
-cVector2 cTile::getPosition() { return cVector2{x, y}; }
-
 void cTile::setPosition(float newX, float newY)
 {
     setX(newX);
@@ -75,15 +73,11 @@ void cTile::setPosition(float newX, float newY)
 
 void cTile::setPosition(cVector2 position) { setPosition(position.x, position.y); }
 
-float cTile::getX() { return x; }
-
 void cTile::setX(float newX)
 {
     x = newX;
     ix = static_cast<int>(newX);
 }
-
-float cTile::getY() { return y; }
 
 void cTile::setY(float newY)
 {
@@ -95,14 +89,8 @@ void cTile::draw()
 {
     if (!visible || tileIndex == kEmptyTileIndex)
         return;
-    int left = static_cast<int>(x);
-    int top = static_cast<int>(y);
-    if (worldSpace && gWorldOffset) {
-        left -= gWorldOffset->x;
-        top -= gWorldOffset->y;
-    }
     if (animated)
-        gAnimations->draw(animState, static_cast<unsigned>(image), left, top, color, 0.0f, 1.0f, 1.0f, false);
+        gAnimations->draw(animState, static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f, false);
     else
-        gTextures->drawImage(static_cast<unsigned>(image), left, top, color, 0.0f, 1.0f, 1.0f, false);
+        gTextures->drawImage(static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f, false);
 }

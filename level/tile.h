@@ -14,12 +14,9 @@ public:
 
     void update() override;
     void setImage(int id) override;
-    cVector2 getPosition() override;
     void setPosition(float newX, float newY) override;
     void setPosition(cVector2 position) override;
-    float getX() override;
     void setX(float newX) override;
-    float getY() override;
     void setY(float newY) override;
     void draw() override;
 

@@ -17,13 +17,15 @@ int gridIndex(int c, int r) { return c * kTileMapSize + r; }
 
 bool insideGrid(int c, int r) { return c >= 0 && c < kTileMapSize && r >= 0 && r < kTileMapSize; }
 
-void makeBlank(cTile& tile)
+cTile makeBlankTile()
 {
+    cTile tile;
     tile.foreground = false;
     tile.visible = false;
     tile.solid = false;
     tile.setAnimated(false);
     tile.setColor(colorWhite);
+    return tile;
 }
 
 }  // namespace
@@ -37,11 +39,16 @@ void registerTileMap(cTileMap* map)
 cTileMap* registeredTileMap() { return gRegisteredTileMap; }
 
 cTileMap::cTileMap(cGraphics* owner)
-    : tiles(new cTile[kGridTileCount]), graphics(owner), blankTiles(new cTile[kGridTileCount])
+    : tiles(kGridTileCount, cTile()),
+      graphics(owner),
+      blankTile(makeBlankTile()),
+      outsideTile(blankTile),
+      backQuads(kBatchCapacityQuads * kQuadCorners),
+      frontQuads(kBatchCapacityQuads * kQuadCorners),
+      batchIndices(kBatchCapacityQuads * kQuadIndices)
 {
-    for (int i = 0; i < kGridTileCount; ++i)
-        makeBlank(blankTiles[i]);
-    makeBlank(outsideTile);
+    for (int k = 0; k < kBatchCapacityQuads; ++k)
+        quadIndices(k * kQuadCorners, &batchIndices[k * kQuadIndices]);
 }
 
 cTileMap::~cTileMap()
@@ -50,7 +57,7 @@ cTileMap::~cTileMap()
         gRegisteredTileMap = nullptr;
 }
 
-void cTileMap::reset() { std::copy(blankTiles.get(), blankTiles.get() + kGridTileCount, tiles.get()); }
+void cTileMap::reset() { std::fill(tiles.begin(), tiles.end(), blankTile); }
 
 void cTileMap::loadTileset(const std::string& name)
 {
@@ -73,16 +80,11 @@ int cTileMap::imageAt(int n) const
     return tileImages[n];
 }
 
-// The batches only ever hold the view's window, so they are sized for it once, whatever the level's size.
+// The batches only ever hold the view's window, so they were sized for it once, whatever the level's size.
 void cTileMap::setSize(int newColumns, int newRows)
 {
     columns = std::clamp(newColumns, 0, kTileMapSize);
     rows = std::clamp(newRows, 0, kTileMapSize);
-    backQuads.assign(kBatchCapacityQuads * kQuadCorners, cVertex{});
-    frontQuads.assign(kBatchCapacityQuads * kQuadCorners, cVertex{});
-    batchIndices.resize(kBatchCapacityQuads * kQuadIndices);
-    for (int k = 0; k < kBatchCapacityQuads; ++k)
-        ::quadIndices(k * kQuadCorners, &batchIndices[k * kQuadIndices]);
     backCount = frontCount = 0;
 }
 
@@ -104,8 +106,6 @@ cTileMap::cViewWindow cTileMap::viewWindow() const
 void cTileMap::drawBack()
 {
     backCount = frontCount = 0;
-    if (backQuads.empty())
-        return;  // no level size set yet
     const cViewWindow window = viewWindow();
     for (int r = window.firstRow; r <= window.lastRow; ++r) {
         for (int c = window.firstColumn; c <= window.lastColumn; ++c) {
@@ -140,7 +140,7 @@ cTile& cTileMap::tileAt(int c, int r)
 {
     if (insideGrid(c, r))
         return tiles[gridIndex(c, r)];
-    outsideTile = blankTiles[0];
+    outsideTile = blankTile;
     return outsideTile;
 }
 

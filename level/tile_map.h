@@ -2,7 +2,7 @@
 // Created once by cGraphics and never reallocated: a level load overwrites the grid from the blank template.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "level/tile.h"
@@ -46,12 +46,12 @@ private:
     void appendQuad(const cTile& tile, std::vector<cVertex>& batch, int& count);
     void drawBatch(const std::vector<cVertex>& batch, int count);
 
-    std::unique_ptr<cTile[]> tiles;  // kTileMapSize * kTileMapSize, tile (c, r) at c * kTileMapSize + r
+    std::vector<cTile> tiles;        // kTileMapSize * kTileMapSize, tile (c, r) at c * kTileMapSize + r
     cGraphics* graphics;
     std::vector<int> tileImages;
     int columns = 1;
     int rows = 1;
-    std::unique_ptr<cTile[]> blankTiles;
+    cTile blankTile;                 // every tile of an empty grid is this one; reset copies it everywhere
     cTile outsideTile;               // what coordinates off the grid see: always blank
     cTexture* tilesetTexture = nullptr;
     std::vector<cVertex> backQuads;  // 4 vertices a quad, reused every frame

@@ -1,8 +1,10 @@
 // Main loop pass: the strict frame rule, pacing by sleep, one window event per pass, window close.
 #include "app/main_loop.h"
+#include "app/start_up.h"
 #include "app/timer.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "tests/support/headless_game.h"
 
 #include <SDL.h>
@@ -108,4 +110,15 @@ TEST_F(MainLoopTest, ClosingTheWindowLetsTheCurrentFrameFinishThenStops)
     runFrames(1);
     EXPECT_FALSE(gRunning);
     EXPECT_TRUE(frameRan());
+}
+
+TEST_F(MainLoopTest, ScriptedInputReachesTheGameInItsFrame)
+{
+    // The fixture already ran frame 1, so script frame 2 is the next one.
+    constexpr int kEscape = 0x01;
+    script("2 down ESCAPE\n");
+    runFrames(1);
+    EXPECT_TRUE(gInput->isKeyDown(kEscape));
+    runFrames(1);
+    EXPECT_FALSE(gInput->isKeyDown(kEscape));
 }

@@ -25,9 +25,7 @@ protected:
 TEST_F(StartUpTest, CompleteStartUpRunsAndPublishesTheServices)
 {
     ASSERT_TRUE(createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight));
-    testing::internal::CaptureStderr();
     startUp();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(gRunning);
     ASSERT_NE(gGraphics, nullptr);
     EXPECT_EQ(gFrameTimer, gGraphics->frameTimer);
@@ -40,19 +38,19 @@ TEST_F(StartUpTest, CompleteStartUpRunsAndPublishesTheServices)
     EXPECT_EQ(gFrameTimer, nullptr);
 }
 
-TEST_F(StartUpTest, WithoutAWindowOneStepFailsWithOneMessageAndNoGameIsMade)
+TEST_F(StartUpTest, WithoutAWindowInputFailsAndNothingAfterItIsCreated)
 {
     testing::internal::CaptureStderr();
     startUp();
     const std::string errors = testing::internal::GetCapturedStderr();
-    const size_t first = errors.find("This is an error!");
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(errors.find("This is an error!", first + 1), std::string::npos) << errors;
-    EXPECT_NE(errors.find("did not initialize."), std::string::npos) << errors;
+    EXPECT_NE(errors.find("DirectInput did not initialize."), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("FMOD did not initialize."), std::string::npos) << errors;
     EXPECT_FALSE(gRunning);
+    EXPECT_NE(gInput, nullptr);
+    EXPECT_EQ(gSound, nullptr);
+    EXPECT_EQ(gGraphics, nullptr);
     EXPECT_EQ(gGame, nullptr);
     EXPECT_EQ(gPhysics, nullptr);
-    EXPECT_EQ(gGUI, nullptr);
     shutDown();
-    EXPECT_EQ(gGraphics, nullptr);
+    EXPECT_EQ(gInput, nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/render_device.h"
 #include "platform/textures.h"
 #include "tests/draw/picture_fixture.h"
 #include "tests/support/headless_game.h"
@@ -202,6 +203,40 @@ TEST_F(GuiTest, OverlappingButtonsAllReactInKeyOrder)
     input.holdButton(2, 2, 0);
     step(3);
     EXPECT_EQ(gClicks, (std::vector<int>{2, 1}));
+}
+
+TEST_F(GuiTest, ButtonWithoutAnActionReportsIt)
+{
+    testing::internal::CaptureStderr();
+    gGUI->getButtons().at(0).callback();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Callback function not set."), std::string::npos);
+}
+
+TEST_F(GuiTest, LabelIsCentredOnTheButton)
+{
+    gGUI->clear();
+    // A symmetric caption, so the centre of its ink is the centre of its layout.
+    cGUIButton& button = gGUI->addButton("HUH", clickFirst, 100, 200, picture.name(), 150, 150);
+    button.labelColor = colorWhite;  // on the red normal band
+    gGraphics->beginFrame(true, colorBlack);
+    gGUI->draw();
+    std::vector<tColor> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readPicture(pixels, width, height));
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 200; y < 250; ++y) {
+        for (int x = 100; x < 250; ++x) {
+            if (pixels[static_cast<size_t>(y * width + x)] != colorWhite)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, left) << "the label drew nothing";
+    EXPECT_NEAR((left + right) / 2.0, 175.0, 3.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 225.0, 4.0);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "platform/window.h"
 
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -42,6 +44,13 @@ void HeadlessGame::TearDown()
     destroyMainWindow();
     gInputSource = nullptr;
     gRunning = false;
+}
+
+void HeadlessGame::script(const char* text)
+{
+    std::istringstream lines(text);
+    std::string error;
+    EXPECT_TRUE(input.parse(lines, error)) << error;
 }
 
 void HeadlessGame::runFrames(int n)

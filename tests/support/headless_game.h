@@ -20,6 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Adds input script commands (the simulation runner's format); fails the test on a bad line.
+    void script(const char* text);
     // Runs n frames, advancing the virtual clock a little more than 1/60 s before each.
     void runFrames(int n);
     // The current 800 x 600 picture.
