@@ -16,6 +16,10 @@ cEntityManager::cEntityManager(cSpritePool* pool) : spritePool(pool)
 cEntityManager::~cEntityManager()
 {
     clear();
+    // The pool outlives no start-up: a later manager publishes its own.
+    if (spritePoolForEntities == spritePool) {
+        spritePoolForEntities = nullptr;
+    }
 }
 
 cPlayer* cEntityManager::createPlayer(int animationId)

@@ -2,11 +2,11 @@
 // with nearest sampling and black bars onto the window.
 #include "platform/render_device.h"
 
+#include "platform/letterbox.h"
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -25,16 +25,6 @@ cRenderDevice gDevice;
 SDL_Color toSdlColor(tColor colour)
 {
     return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)};
-}
-
-// The largest picture-shaped rectangle centred in the window.
-SDL_Rect letterbox(int outputWidth, int outputHeight)
-{
-    const double scale = std::min(static_cast<double>(outputWidth) / gDevice.width,
-                                  static_cast<double>(outputHeight) / gDevice.height);
-    const int w = static_cast<int>(gDevice.width * scale);
-    const int h = static_cast<int>(gDevice.height * scale);
-    return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
 }
 
 } // namespace
@@ -114,7 +104,8 @@ void presentPicture()
     SDL_RenderClear(gDevice.renderer);
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(gDevice.renderer, &outputWidth, &outputHeight);
-    const SDL_Rect target = letterbox(outputWidth, outputHeight);
+    const cScreenArea area = letterbox(gDevice.width, gDevice.height, outputWidth, outputHeight);
+    const SDL_Rect target = {area.x, area.y, area.width, area.height};
     SDL_RenderCopy(gDevice.renderer, gDevice.picture, nullptr, &target);
     SDL_RenderPresent(gDevice.renderer);
     SDL_SetRenderTarget(gDevice.renderer, gDevice.picture);

@@ -3,6 +3,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/render_device.h"
 #include "platform/textures.h"
 #include "tests/draw/picture_fixture.h"
 #include "tests/support/headless_game.h"
@@ -219,10 +220,13 @@ TEST_F(GuiTest, LabelIsCentredOnTheButton)
     button.labelColor = colorWhite;  // on the red normal band
     gGraphics->beginFrame(true, colorBlack);
     gGUI->draw();
-    int left = 800, right = -1, top = 600, bottom = -1;
+    std::vector<tColor> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readPicture(pixels, width, height));
+    int left = width, right = -1, top = height, bottom = -1;
     for (int y = 200; y < 250; ++y) {
         for (int x = 100; x < 250; ++x) {
-            if (pixelAt(x, y) != colorWhite)
+            if (pixels[static_cast<size_t>(y * width + x)] != colorWhite)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);

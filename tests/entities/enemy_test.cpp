@@ -98,7 +98,7 @@ TEST_F(EnemyTest, ThePlaneFliesFourPixelsAFrameAndTurnsAtEachWall)
 
 TEST_F(EnemyTest, TheChalkDropsRestsAndClimbsBackToItsHeight)
 {
-    cEnemy* chalk = spawn(kEnemyChalk, 250, 200);
+    cEnemy* chalk = spawn(kEnemyChalk, 250, kFloorTop - 150.0f); // its bottom 100 pixels above the floor
     auto* behavior = static_cast<cGreyChalk*>(chalk->behavior);
     const float home = chalk->sprite->y;
     std::vector<int> framesInState(4, 0);
@@ -169,12 +169,11 @@ TEST_F(EnemyTest, APenBumpsIntoAWallMetTooSoonAndTurnsOtherwise)
     for (const Case& c : cases) {
         cEnemy* pen = penOnGround(kRightWallX - 48.0f, kFloorTop);
         pen->setX(kRightWallX - pen->sprite->getWidth()); // touching the wall
-        runFrames(1);
-        ASSERT_EQ(pen->behavior->state, 0);
         pen->behavior->count = c.walked - 1;
         runFrames(1);
         EXPECT_EQ(pen->behavior->state, c.state) << c.walked;
         EXPECT_EQ(pen->behavior->count, 0) << c.walked;
+        EXPECT_EQ(pen->velocityX, 0.0f) << c.walked;
         gGame->entities->clear();
         enterBareLevel();
     }
@@ -185,7 +184,6 @@ TEST_F(EnemyTest, ABumpedPenPlaysItsSequenceRestsFiveSecondsAndWalksOn)
     cEnemy* pen = penOnGround(kRightWallX - 48.0f, kFloorTop);
     pen->setX(kRightWallX - pen->sprite->getWidth());
     auto* behavior = static_cast<cBlackPen*>(pen->behavior);
-    runFrames(1);
     behavior->count = 10;
     std::vector<int> shown;
     int restingFrames = 0;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "draw/sprite.h"
+#include "entities/entity_manager.h"
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
 #include "level/tile.h"
+#include "platform/key_codes.h"
 #include "tests/entities/gameplay_fixture.h"
 
 namespace {
@@ -82,7 +84,7 @@ TEST_F(GameplayTest, JumpSpeedAndRiseDecelerationDependOnTheHighJump)
     wallRow(0, 20, kFloorRow);
     cPlayer* p = makePlayer(100.0f, 226.0f);
     for (const cCase& c : cases) {
-        p->powerUp = c.powerUp;
+        p->setPowerUp(c.powerUp);
         gPhysics->jump(p);
         EXPECT_FLOAT_EQ(p->velocityY, c.start);
         EXPECT_TRUE(p->jumping);
@@ -97,20 +99,20 @@ TEST_F(GameplayTest, NormalJumpRisesAbout133Pixels)
 {
     wallRow(0, 20, kFloorRow);
     cPlayer* p = makePlayer(100.0f, 226.0f);
-    gPhysics->jump(p);
+    holdKeys({kKeyW});
     float highest = p->sprite->getY();
     for (int i = 0; i < 60; ++i) {
         step();
         highest = std::min(highest, p->sprite->getY());
     }
-    EXPECT_NEAR(226.0f - highest, 133.0f, 10.0f);
+    EXPECT_NEAR(226.0f - highest, 133.2f, 0.1f);
 }
 
 TEST_F(GameplayTest, YellowGlideHoldsTheFallAtPointFour)
 {
     wallRow(0, 20, kFloorRow);
     cPlayer* p = makePlayer(100.0f, 0.0f);
-    p->powerUp = colorYellow;
+    p->setPowerUp(colorYellow);
     step(10);
     EXPECT_FLOAT_EQ(p->velocityY, 0.4f);
     EXPECT_EQ(p->sprite->image, p->animJump);
@@ -197,7 +199,7 @@ TEST_F(GameplayTest, LandingDecidesSlipperyGroundOnlyOnTheIcyStages)
         for (int column = 0; column <= 20; ++column) {
             tile(column, kFloorRow).tileIndex = c.groundIndex;
         }
-        cPlayer* p = makePlayer(100.0f, 200.0f);
+        makePlayer(100.0f, 200.0f);
         step(20);
         EXPECT_EQ(gPhysics->slippery, c.slippery) << "state " << c.state << " index " << c.groundIndex;
         gGame->entities->clear();

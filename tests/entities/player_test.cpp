@@ -6,6 +6,7 @@
 #include "draw/particle_effect.h"
 #include "draw/sprite.h"
 #include "entities/block_tool.h"
+#include "entities/entity_manager.h"
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
@@ -57,7 +58,7 @@ TEST_F(GameplayTest, RightWinsOverLeftAndPurpleSwapsTheDirection)
     wallRow(0, 30, kFloorRow);
     cPlayer* p = makePlayer(400.0f, kStandingY);
     for (const cCase& c : cases) {
-        p->powerUp = c.powerUp;
+        p->setPowerUp(c.powerUp);
         holdKeys(c.keys);
         step();
         EXPECT_FLOAT_EQ(p->velocityX, c.velocityX);
@@ -109,7 +110,7 @@ TEST_F(GameplayTest, DiggingRemovesFloorPiecesUnderTheFeet)
         if (c.middle) tile(middle, kFloorRow).tileIndex = kFloorPieceTileIndex;
         if (c.rightFoot) tile(right, kFloorRow).tileIndex = kFloorPieceTileIndex;
         cPlayer* p = makePlayer(xs[i], kStandingY);
-        p->powerUp = colorBrown;
+        p->setPowerUp(colorBrown);
         holdKeys({kKeyS});
         step();
         EXPECT_EQ(!tile(left, kFloorRow).solid, c.leftGone) << "case " << i;

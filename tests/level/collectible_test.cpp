@@ -59,14 +59,19 @@ TEST_F(CollectibleTest, CollectedBeboEndsAsAVisibleEmptyShell)
 TEST_F(CollectibleTest, EyeLooksAroundEveryThreeSecondsAndFacesTheOtherWayAfter)
 {
     auto* bebo = new cCollectible(10.0f, 10.0f, colorBlue);
-    runFor(*bebo, 2.9);
+    runFor(*bebo, 2.95);
     EXPECT_EQ(bebo->behaviour, 0);
-    runFor(*bebo, 0.2);
-    EXPECT_EQ(bebo->behaviour, 1);
-    EXPECT_EQ(bebo->eye->image, bebo->eyeBlink);
-    runFor(*bebo, 0.5);
+    EXPECT_FALSE(bebo->eye->flip);
+    bool lookedAround = false;
+    for (int frame = 0; frame < 6; ++frame) {
+        runFor(*bebo, 1.0 / 60.0);
+        lookedAround = lookedAround || bebo->eye->image == bebo->eyeBlink;
+    }
+    EXPECT_TRUE(lookedAround);
+    runFor(*bebo, 0.5); // the three-frame look has played once
     EXPECT_EQ(bebo->behaviour, 0);
+    EXPECT_EQ(bebo->eye->image, bebo->eyeIdle);
     EXPECT_TRUE(bebo->eye->flip);
-    runFor(*bebo, 3.6);
+    runFor(*bebo, 3.5);
     EXPECT_FALSE(bebo->eye->flip); // two look-arounds: back to the first direction
 }

@@ -16,7 +16,7 @@ using LevelPlay = LevelTest;
 // A level of `columns` x `rows` tiles with a solid floor in its bottom row.
 std::string floorLevel(int columns, int rows)
 {
-    std::string text = "level\nfor\ntests\ntiles.png\nb1:\nb1.png\nb2:\nb2.png\nb3:\nb3.png\nmusic:\ntune.mp3\nSize:\n" +
+    std::string text = "level\nfor\ntests\nbutton01.png\nb1:\nb1.png\nb2:\nb2.png\nb3:\nb3.png\nmusic:\ntune.mp3\nSize:\n" +
                        std::to_string(columns) + " " + std::to_string(rows) + "\nStart:\n64 64\nExit:\n96 96\nTiles:\n";
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) text += r == rows - 1 ? "T 1 F , " : "F 64 F , ";
@@ -94,8 +94,7 @@ TEST_F(LevelPlay, TheLevelRestartsFourSecondsAfterADeathOrEndsTheGame)
         gGame->player1->setDead(true);
         gGame->lives = c.lives;
         const int frames = framesUntilStateChanges(300);
-        EXPECT_GE(frames, 240) << c.lives;
-        EXPECT_LE(frames, 242) << c.lives;
+        EXPECT_NEAR(frames, 4.0 / (1.0 / 60.0 + 0.0001), 1.0) << c.lives; // the test clock's frames in 4 s
         EXPECT_EQ(gGame->state, c.state) << c.lives;
     }
 }

@@ -187,11 +187,17 @@ TEST_F(TileSceneTest, DrawsTilesParticlesFrontTilesAndButtonsInOrder)
     EXPECT_EQ(pixelAt(45, 485), 0xFFB0C4DE) << "normal band";
     EXPECT_EQ(pixelAt(295, 485), 0xFFFFD27F) << "hover band";
     EXPECT_EQ(pixelAt(545, 485), 0xFF8FBC8F) << "pressed band";
+    std::vector<tColor> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readPicture(pixels, width, height));
     int fountainPixels = 0;
-    for (int y = 0; y < 300; y += 2)
-        for (int x = 430; x < 700; x += 2)
-            fountainPixels += (pixelAt(x, y) & 0x00FFFFFFu) != 0x00FFFFFFu && pixelAt(x, y) != cellColour(60) ? 1 : 0;
-    EXPECT_GT(fountainPixels, 50) << "the fountain shows above its birth area";
+    for (int y = 0; y < 280; ++y) {
+        for (int x = 430; x < 540; ++x) {
+            const tColor pixel = pixels[static_cast<size_t>(y * width + x)];
+            fountainPixels += pixel != colorWhite && blueOf(pixel) > redOf(pixel) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(fountainPixels, 200) << "the cyan fountain shows above its birth area";
 }
 
 TEST_F(TileSceneTest, AnimatedTileAdvancesAndTheViewScrolls)

@@ -10,10 +10,10 @@ from dsp import RATE, fft_filter, pan, rng, samples
 from instruments import INSTRUMENTS, midi_hz
 from score import bar_chords, layer_notes
 
-TIMING_JITTER_S = 0.004   # hand-played looseness
+TIMING_JITTER_S = 0.004   # hand-played looseness of note starts
 VELOCITY_JITTER = 0.06
-REVERB_S = 1.6
-LOOP_RING_S = 3.0        # longest note tail (the bell) that a loop must fold back onto its start
+REVERB_S = 1.6            # room tail length
+LOOP_RING_S = 3.0         # longest note tail (the bell) that a loop must fold back onto its start
 LIMIT_THRESHOLD = 0.7     # soft limiter starts bending here
 PEAK_CEILING = 0.89       # about -1 dBFS
 
@@ -38,7 +38,7 @@ def step_time(step, song):
 
 
 def song_events(song, sections):
-    """(start_s, layer, note) for every note of the given sections, in order."""
+    """(step, layer, note) for every note of the given sections, and their total steps."""
     events = []
     offset = 0
     for section in sections:
