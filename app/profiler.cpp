@@ -1,0 +1,4 @@
+// The process-wide profiler.
+#include "app/profiler.h"
+
+cProfiler gProfiler;

@@ -1,0 +1,82 @@
+// Start-up and shutdown order of the process-wide objects.
+#include "app/start_up.h"
+
+#include "app/error.h"
+#include "app/main_loop.h"
+#include "app/main_window.h"
+#include "app/timer.h"
+#include "game/game.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+
+cInput* gInput = nullptr;
+cSound* gSound = nullptr;
+cTimer* gFrameTimer = nullptr;
+cGUIManager* gGUI = nullptr;
+cPhysics* gPhysics = nullptr;
+
+namespace {
+
+bool startInput()
+{
+    gInput = new cInput();
+    if (failed(gInput->init(gWindow))) {
+        showError("DirectInput did not initialize.");
+        return false;
+    }
+    return true;
+}
+
+bool startSound()
+{
+    gSound = new cSound();
+    if (failed(gSound->init())) {
+        showError("FMOD did not initialize.");
+        return false;
+    }
+    return true;
+}
+
+bool startGraphics()
+{
+    gGraphics = new cGraphics();
+    if (failed(gGraphics->init(gWindow))) {
+        showError("Direct3D did not initialize.");
+        return false;
+    }
+    gFrameTimer = gGraphics->frameTimer;
+    return true;
+}
+
+template <typename T>
+void deleteObject(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+void startUp()
+{
+    gRunning = false;
+    if (!startInput() || !startSound() || !startGraphics())
+        return;
+    gGame = new cGame(gGraphics->spritePool);
+    gRunning = true;
+    showWindow(gWindow);
+    gFrameTimer->lap();
+}
+
+void shutDown()
+{
+    deleteObject(gGame);
+    if (gInput != nullptr)
+        gInput->shutdown();
+    deleteObject(gInput);
+    deleteObject(gSound);
+    deleteObject(gGraphics);
+    gFrameTimer = nullptr;
+}

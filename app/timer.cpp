@@ -1,0 +1,65 @@
+// Stopwatch arithmetic in counter ticks; conversion to seconds only when read.
+#include "app/timer.h"
+
+#include "platform/clock.h"
+
+cTimer::cTimer() : frequency(counterFrequency())
+{
+    cTimer::restart();
+}
+
+void cTimer::restart()
+{
+    paused = true;
+    accumulated = 0;
+    start = counterNow();
+    paused = false;
+}
+
+void cTimer::stop()
+{
+    paused = true;
+    accumulated = 0;
+}
+
+void cTimer::pause()
+{
+    accumulated += counterNow() - start;
+    paused = true;
+}
+
+void cTimer::resume()
+{
+    start = counterNow();
+    paused = false;
+}
+
+bool cTimer::isPaused() const
+{
+    return paused;
+}
+
+float cTimer::elapsed() const
+{
+    return toSeconds(measuredTicks());
+}
+
+float cTimer::lap()
+{
+    if (paused)
+        return toSeconds(accumulated);
+    const std::int64_t ticks = measuredTicks();
+    restart();
+    return toSeconds(ticks);
+}
+
+std::int64_t cTimer::measuredTicks() const
+{
+    return paused ? accumulated : accumulated + counterNow() - start;
+}
+
+float cTimer::toSeconds(std::int64_t ticks) const
+{
+    // Divided in double precision: whole seconds of ticks then read as exact whole seconds.
+    return static_cast<float>(static_cast<double>(ticks) / static_cast<double>(frequency));
+}

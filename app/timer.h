@@ -1,0 +1,34 @@
+// Pausable stopwatch on the high-resolution counter; readings in float seconds.
+#pragma once
+
+#include <cstdint>
+
+class cTimer
+{
+public:
+    cTimer();
+    virtual ~cTimer() = default;
+    cTimer(const cTimer&) = default;
+    cTimer& operator=(const cTimer&) = default;
+
+    virtual void restart(); // runs from zero
+    void stop();            // reads 0 and stays stopped until resume() or restart()
+    void pause();           // freezes the reading
+    void resume();          // counts on from the frozen reading
+    bool isPaused() const;
+    float elapsed() const;
+    // Running: the reading, and the timer restarts from zero. Paused: the frozen reading, nothing changes.
+    float lap();
+
+protected:
+    std::int64_t frequency = 1; // counter ticks per second
+    std::int64_t start = 0;     // counter value at which the current running stretch began
+    std::int64_t accumulated = 0; // ticks banked by earlier running stretches
+    bool paused = true;
+
+private:
+    std::int64_t measuredTicks() const;
+    float toSeconds(std::int64_t ticks) const;
+};
+
+extern cTimer* gFrameTimer; // the frame timer, owned by cGraphics

@@ -1,0 +1,121 @@
+// Per-frame dispatch of the game object: enter the odd state, update and render the running one.
+#include "game/game.h"
+
+#include "app/profiler.h"
+#include "app/timer.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
+
+namespace {
+
+const char kUpdateSection[] = "GS UPDATE";
+const char kRenderSection[] = "GS RENDER";
+
+bool isEnterState(int state)
+{
+    return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1;
+}
+
+bool isLevelState(int state)
+{
+    return state >= kStateArena && state <= kStateStage3 && state % 2 == 0;
+}
+
+} // namespace
+
+void cGame::enter()
+{
+    if (!isEnterState(state))
+        return;
+    runEnterHandler();
+    afterEnter();
+    gFrameTimer->lap();
+}
+
+void cGame::runEnterHandler()
+{
+    switch (state) {
+    case kStateEnterSplash: enterSplash(); break;
+    case kStateEnterTitle: enterTitle(); break;
+    case kStateEnterOptions: enterOptions(); break;
+    case kStateEnterPrompt: enterPrompt(); break;
+    case kStateEnterCredits: enterCredits(); break;
+    case kStateEnterWin: enterWin(); break;
+    case kStateEnterLose: enterLose(); break;
+    case kStateEnterArena: setupArena(); break;
+    case kStateEnterPractice: setupPractice(); break;
+    case kStateEnterStage1: setupStage1(); break;
+    case kStateEnterBonusStage2: setupBonusStage2(); break;
+    case kStateEnterStage2: setupStage2(); break;
+    case kStateEnterBonusStage3: setupBonusStage3(); break;
+    case kStateEnterStage3: setupStage3(); break;
+    default: break;
+    }
+}
+
+void cGame::afterEnter()
+{
+    gWorldOffset->x = 0;
+    gWorldOffset->y = 0;
+    setMasterVolume(1.0f);
+    paused = false;
+}
+
+void cGame::update()
+{
+    cProfileScope section(kUpdateSection);
+    gInput->update();
+    gSound->update();
+    dispatchUpdate();
+}
+
+void cGame::dispatchUpdate()
+{
+    switch (state) {
+    case kStateSplash: updateSplash(); break;
+    case kStateTitle: updateTitle(); break;
+    case kStateOptions: updateOptions(); break;
+    case kStatePrompt: updatePrompt(); break;
+    case kStateCredits: updateCredits(); break;
+    case kStateWin: updateWin(); break;
+    case kStateLose: updateLose(); break;
+    default:
+        updateWipe();
+        levelUpdate();
+        break;
+    }
+}
+
+void cGame::render()
+{
+    {
+        cProfileScope section(kRenderSection);
+        gGraphics->beginFrame(true, colorWhite);
+        dispatchRender();
+    }
+    gGraphics->endFrame(true);
+}
+
+void cGame::dispatchRender()
+{
+    switch (state) {
+    case kStateSplash: renderSplash(); break;
+    case kStateTitle: renderTitle(); break;
+    case kStateOptions: renderOptions(); break;
+    case kStatePrompt: renderPrompt(); break;
+    case kStateCredits: gGraphics->beginFrame(true, colorBlack); renderCredits(); break;
+    case kStateWin: gGraphics->beginFrame(true, colorBlack); renderWin(); break;
+    case kStateLose: gGraphics->beginFrame(true, colorBlack); renderLose(); break;
+    default:
+        if (isLevelState(state))
+            levelRender();
+        break;
+    }
+}
+
+void cGame::setMasterVolume(float volume)
+{
+    if (gSound->masterGroup != nullptr)
+        gSound->masterGroup->setVolume(volume);
+}

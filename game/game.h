@@ -1,0 +1,203 @@
+// The game object: one state number drives every screen and level. An odd state is a one-shot
+// enter step that builds its screen or level and sets the even running state below it; writing
+// an odd state from anywhere changes screens on the next frame.
+#pragma once
+
+#include "platform/colors.h"
+
+#include <string>
+
+class cTimerEx;
+class cTile;
+class cVolumeSlider;
+class cBlockTool;
+class cBlockGauge;
+class cParticleEffect;
+class cEntityManager;
+class cPlayer;
+class cSpritePool;
+
+using tSoundId = unsigned;
+using tAction = void (*)();
+
+enum eGameState : int
+{
+    kStateSplash = 0,
+    kStateEnterSplash = 1,
+    kStateTitle = 2,
+    kStateEnterTitle = 3,
+    kStateOptions = 4,
+    kStateEnterOptions = 5,
+    kStatePrompt = 6,
+    kStateEnterPrompt = 7,
+    kStateCredits = 8,
+    kStateEnterCredits = 9,
+    kStateWin = 10,
+    kStateEnterWin = 11,
+    kStateLose = 12,
+    kStateEnterLose = 13,
+    kStateArena = 14,
+    kStateEnterArena = 15,
+    kStatePractice = 16,
+    kStateEnterPractice = 17,
+    kStateStage1 = 18,
+    kStateEnterStage1 = 19,
+    kStateBonusStage2 = 20,
+    kStateEnterBonusStage2 = 21,
+    kStateStage2 = 22,
+    kStateEnterStage2 = 23,
+    kStateBonusStage3 = 24,
+    kStateEnterBonusStage3 = 25,
+    kStateStage3 = 26,
+    kStateEnterStage3 = 27,
+};
+
+constexpr int kWipeTileCount = 6;
+constexpr int kStartingLives = 3;
+constexpr int kMaxLivesFromPoints = 5;
+constexpr int kPointsPerLife = 1000;
+constexpr tColor kBlackPowerUp = 0xFF000000; // the warp power-up's colour
+constexpr tSoundId kNoSound = 0;
+
+class cGame
+{
+public:
+    int levelWidth = 0;  // pixels
+    int levelHeight = 0; // pixels
+    int lives = kStartingLives;
+    int levelNumber = 0;
+    int worldNumber = 0;
+    int score = 0;
+    int pointsBank = 0; // points of the current attempt at the current level
+    cTimerEx* levelTimer = nullptr; // time spent in the level, for the exit bonus
+    int livesAwarded = 0; // 1000-point steps of score already turned into lives
+    int crayonLeft = 0;
+    cVolumeSlider* musicSlider = nullptr;
+    cVolumeSlider* effectsSlider = nullptr;
+    cTile* loadingScreen = nullptr;
+    int bebosCollected = 0;
+    int bebosTotal = 0;
+    tAction restartLevel = nullptr; // start function of the current level
+    int state = kStateEnterTitle;
+    bool paused = false;
+    bool wipeActive = false;
+    int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done
+    int playerStartX = 0;
+    int playerStartY = 0;
+    cTimerEx* countdown = nullptr; // the level's time limit
+    cBlockTool* blockTool = nullptr;
+    cBlockGauge* blockGauge = nullptr;
+    cParticleEffect* levelEndEffect = nullptr; // not owned
+    cTile* backdrop1 = nullptr;
+    cTile* backdrop2 = nullptr;
+    cTile* backdrop3 = nullptr;
+    cTile* hudFrame = nullptr;
+    cTile* pauseLayer = nullptr;
+    cTile* hudIcon = nullptr;
+    cTile* cursor = nullptr;
+    cTile* drawCursor = nullptr;
+    cTile* blockImage = nullptr;
+    cTile* wipeTiles[kWipeTileCount] = {};
+    tSoundId music = kNoSound;
+    cEntityManager* entities = nullptr;
+    cPlayer* player1 = nullptr; // owned by entities
+    cPlayer* player2 = nullptr; // owned by entities
+    tSoundId jumpSound = kNoSound;
+    tSoundId powerUpSound = kNoSound;
+
+    explicit cGame(cSpritePool* spritePool);
+    ~cGame();
+    cGame(const cGame&) = delete;
+    cGame& operator=(const cGame&) = delete;
+
+    // Per-frame dispatch, in this order, every frame.
+    void enter();
+    void update();
+    void render();
+    void afterEnter();
+
+    void pause();
+    void resume();
+    void updateWipe();
+
+    void addExitBonus();
+    void awardLives();
+    bool allBebosCollected() const;
+    void settleScore(int expectedState);
+    void clearLevelObjects();
+    void turnPlayerBlack(); // the warp power-up's mark on player1
+
+    // Front-end screens.
+    void enterSplash();
+    void updateSplash();
+    void renderSplash();
+    void enterTitle();
+    void updateTitle();
+    void renderTitle();
+    void enterOptions();
+    void updateOptions();
+    void renderOptions();
+    void enterPrompt();
+    void updatePrompt();
+    void renderPrompt();
+    void enterCredits();
+    void updateCredits();
+    void renderCredits();
+    void enterWin();
+    void updateWin();
+    void renderWin();
+    void enterLose();
+    void updateLose();
+    void renderLose();
+
+    // Level set-ups, one per level enter state.
+    void setupArena();
+    void setupPractice();
+    void setupStage1();
+    void setupBonusStage2();
+    void setupStage2();
+    void setupBonusStage3();
+    void setupStage3();
+
+    // One frame of a level state.
+    void levelUpdate();
+    void levelRender();
+
+    // Level building and level play pieces, used by the set-ups and the level frame.
+    bool loadLevel(const std::string& name);
+    void createPlayer();
+    void updateCamera();
+    void placeFloors();
+    void setupHud();
+    void setupPauseMenu();
+    void setupWipe();
+    void showLoadingScreen();
+    void drawHud();
+
+private:
+    void runEnterHandler();
+    void dispatchUpdate();
+    void dispatchRender();
+    void setMasterVolume(float volume);
+    bool isPlayerDead() const;
+    void takeBackAttemptPoints();
+};
+
+extern cGame* gGame;
+
+// Transition functions: plain functions so they can be stored as button and trigger actions.
+void goTitle();
+void goOptions();
+void goPrompt();
+void goCredits();
+void quitGame();
+void startArena();
+void startPractice();
+void startStage1();
+void startBonusStage2();
+void startStage2();
+void startBonusStage3();
+void startStage3();
+void warpToBonusStage();
+void finishGame();
+void loseGame();

@@ -1,0 +1,155 @@
+// Graphics device: frame bracketing, the quad primitive with culling, and the rendering services.
+#include "platform/graphics.h"
+
+#include "app/error.h"
+#include "app/timer.h"
+#include "platform/quad.h"
+#include "platform/render_device.h"
+#include "platform/window.h"
+#include "platform/animations.h"
+#include "platform/textures.h"
+#include "draw/sprite_pool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+cGraphics* gGraphics = nullptr;
+cTextureManager* gTextures = nullptr;
+cAnimationManager* gAnimations = nullptr;
+cWorldOffset* gWorldOffset = nullptr;
+
+namespace {
+
+// Texture coordinates outside 0..1 are refused by the renderer; the quad rules never need them.
+void clampTextureCoordinates(cVertex& vertex)
+{
+    vertex.u = std::clamp(vertex.u, 0.0f, 1.0f);
+    vertex.v = std::clamp(vertex.v, 0.0f, 1.0f);
+}
+
+} // namespace
+
+cGraphics::~cGraphics()
+{
+    shutdown();
+}
+
+tResult cGraphics::init(cWindow* gameWindow)
+{
+    window = gameWindow;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    if (window == nullptr)
+        return kResultFail;
+    if (failed(setFullscreen(fullscreen)))
+        return kResultFail;
+    createServices();
+    publishServices();
+    initialised = true;
+    return kResultOk;
+}
+
+tResult cGraphics::setFullscreen(bool wanted)
+{
+    if (renderDeviceExists() && wanted == fullscreen)
+        return kResultOk;
+    fullscreen = wanted;
+    setWindowFullscreen(window, fullscreen);
+    if (renderDeviceExists())
+        return kResultOk;
+    if (!createDevice()) {
+        showError("Direct3D device could not be created.");
+        return kResultFail;
+    }
+    return kResultOk;
+}
+
+bool cGraphics::createDevice()
+{
+    return createRenderDevice(window, kScreenWidth, kScreenHeight);
+}
+
+void cGraphics::createServices()
+{
+    frameTimer = new cTimer();
+    worldOffset = new cWorldOffset();
+    textures = new cTextureManager(this);
+    animations = new cAnimationManager(this);
+    spritePool = new cSpritePool(this);
+}
+
+void cGraphics::publishServices()
+{
+    if (gTextures == nullptr)
+        gTextures = textures;
+    if (gAnimations == nullptr)
+        gAnimations = animations;
+    if (gWorldOffset == nullptr)
+        gWorldOffset = worldOffset;
+}
+
+void cGraphics::beginFrame(const bool& clear, const tColor& colour)
+{
+    if (clear)
+        clearPicture(colour);
+}
+
+tResult cGraphics::endFrame(const bool& present)
+{
+    if (present)
+        presentPicture();
+    return renderDeviceExists() ? kResultOk : kResultFail;
+}
+
+tResult cGraphics::drawQuad(cTexture* texture, const uvRect& uv, const destRect& rect, const tColor& colour,
+                            const float& rotation, const bool& flip)
+{
+    cVertex corners[kQuadCorners];
+    buildQuad(uv, rect, colour, rotation, flip, corners);
+    int indices[kQuadIndices];
+    quadIndices(0, indices);
+    return drawBatch(texture, corners, kQuadCorners, indices, kQuadIndices);
+}
+
+tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
+                             int indexCount)
+{
+    if (!renderDeviceExists())
+        return kResultFail;
+    visibleIndices.clear();
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (isFrontFacing(vertices[a], vertices[b], vertices[c]))
+            visibleIndices.insert(visibleIndices.end(), {a, b, c});
+    }
+    if (visibleIndices.empty())
+        return kResultOk;
+    clampedVertices.assign(vertices, vertices + vertexCount);
+    std::for_each(clampedVertices.begin(), clampedVertices.end(), clampTextureCoordinates);
+    drawTriangles(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
+                  static_cast<int>(visibleIndices.size()));
+    return kResultOk;
+}
+
+void cGraphics::shutdown()
+{
+    delete frameTimer;
+    frameTimer = nullptr;
+    if (gWorldOffset == worldOffset)
+        gWorldOffset = nullptr;
+    delete worldOffset;
+    worldOffset = nullptr;
+    if (gTextures == textures)
+        gTextures = nullptr;
+    delete textures;
+    textures = nullptr;
+    if (gAnimations == animations)
+        gAnimations = nullptr;
+    delete animations;
+    animations = nullptr;
+    delete spritePool;
+    spritePool = nullptr;
+    // Last: the services above still release their textures into the device.
+    destroyRenderDevice();
+    initialised = false;
+}

@@ -1,0 +1,73 @@
+// The graphics device: an 800 x 600 picture, framed by beginFrame/endFrame, and one primitive,
+// a textured, tinted, optionally rotated and mirrored rectangle. Owns the rendering services.
+#pragma once
+
+#include "platform/colors.h"
+#include "platform/dest_rect.h"
+#include "platform/quad.h"
+#include "platform/result.h"
+#include "platform/texture.h"
+#include "platform/uv_rect.h"
+#include "platform/vertex.h"
+#include "platform/world_offset.h"
+
+#include <vector>
+
+struct cWindow;
+class cTimer;
+class cTextureManager;
+class cAnimationManager;
+class cTileMap;
+class cSpritePool;
+class cParticleEffectManager;
+class cFontManager;
+
+constexpr int kScreenWidth = 800;  // pixels of the picture
+constexpr int kScreenHeight = 600;
+
+class cGraphics
+{
+public:
+    cWindow* window = nullptr;
+    bool initialised = false;
+    bool fullscreen = true;
+    cTimer* frameTimer = nullptr;
+    cWorldOffset* worldOffset = nullptr;
+    cTextureManager* textures = nullptr;
+    cAnimationManager* animations = nullptr;
+    cTileMap* tileMap = nullptr;
+    cSpritePool* spritePool = nullptr;
+    cParticleEffectManager* particleEffects = nullptr;
+    cFontManager* fonts = nullptr;
+
+    cGraphics() = default;
+    cGraphics(const cGraphics&) = delete;
+    cGraphics& operator=(const cGraphics&) = delete;
+    ~cGraphics();
+
+    tResult init(cWindow* window);
+    // Switching drops every loaded texture but entry 0; whoever switches reloads its pictures.
+    tResult setFullscreen(bool wanted);
+    void beginFrame(const bool& clear, const tColor& colour);
+    tResult endFrame(const bool& present);
+    // texture may be null: a flat quad in colour. A quad that runs counter-clockwise is not drawn.
+    tResult drawQuad(cTexture* texture, const uvRect& uv, const destRect& rect, const tColor& colour,
+                     const float& rotation, const bool& flip);
+    // Quads given as vertices and index triples (six per quad), drawn in one call after culling.
+    tResult drawBatch(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    void shutdown();
+
+private:
+    // Reused by drawBatch, so drawing does not allocate once the largest batch has been seen.
+    std::vector<int> visibleIndices;
+    std::vector<cVertex> clampedVertices;
+
+    bool createDevice();
+    void createServices();
+    void publishServices();
+};
+
+extern cGraphics* gGraphics;
+extern cTextureManager* gTextures;
+extern cAnimationManager* gAnimations;

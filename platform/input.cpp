@@ -1,0 +1,119 @@
+// cInput: snapshots, edge queries and the clamped cursor.
+#include "platform/input.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/error.h"
+
+namespace {
+
+constexpr std::int16_t kCursorMaxX = 800;  // px; the cursor may stand on 800 itself
+constexpr std::int16_t kCursorMaxY = 600;
+constexpr unsigned kFirstMainBlockKey = 0x01;  // ESCAPE
+constexpr unsigned kLastMainBlockKey = 0x39;   // SPACE
+constexpr unsigned kTrackedButtons = 3;
+
+bool isDown(std::uint8_t state) { return (state & kKeyDown) != 0; }
+
+}  // namespace
+
+cInput::~cInput() { shutdown(); }
+
+tResult cInput::init(cWindow* gameWindow) {
+    if (window) return kResultOk;
+    if (!gameWindow) {
+        showError("DirectInput8Create() failed");
+        return kResultFail;
+    }
+    window = gameWindow;
+    if (!device) device = openSystemInput(gameWindow);
+    return kResultOk;
+}
+
+void cInput::shutdown() {
+    window = nullptr;
+    device.reset();
+}
+
+void cInput::useDevice(std::unique_ptr<cInputDevice> replacement) { device = std::move(replacement); }
+
+void cInput::update() {
+    std::memcpy(prevKeys, keys, sizeof keys);
+    prevMouseState = mouseState;
+    cInputSnapshot snapshot;
+    if (readSnapshot(snapshot)) {
+        takeSnapshot(snapshot);
+    } else {
+        holdMouseStill();
+    }
+    moveCursor();
+}
+
+bool cInput::readSnapshot(cInputSnapshot& snapshot) {
+    if (gInputSource) {
+        gInputSource->read(snapshot);
+        return true;
+    }
+    return device && device->read(snapshot);
+}
+
+void cInput::takeSnapshot(const cInputSnapshot& snapshot) {
+    std::copy(snapshot.keys.begin(), snapshot.keys.end(), std::begin(keys));
+    mouseState.lX = snapshot.mouseDx;
+    mouseState.lY = snapshot.mouseDy;
+    mouseState.lZ = 0;
+    std::copy(snapshot.buttons.begin(), snapshot.buttons.end(), std::begin(mouseState.buttons));
+}
+
+// An unread mouse keeps its buttons but reports no motion, so the cursor does not drift on a stale reading.
+void cInput::holdMouseStill() {
+    mouseState.lX = 0;
+    mouseState.lY = 0;
+    mouseState.lZ = 0;
+}
+
+// 16-bit arithmetic as the cursor fields are 16-bit.
+void cInput::moveCursor() {
+    const auto x = static_cast<std::int16_t>(cursorX + static_cast<std::int16_t>(mouseState.lX & 0xFFFF));
+    cursorX = x < 0 ? 0 : (x >= kCursorMaxX ? kCursorMaxX : x);
+    const auto y = static_cast<std::int16_t>(cursorY + static_cast<std::int16_t>(mouseState.lY & 0xFFFF));
+    cursorY = y < 0 ? 0 : (y > kCursorMaxY ? kCursorMaxY : y);
+}
+
+bool cInput::isKeyDown(unsigned code) const { return code < kKeyCodes && isDown(keys[code]); }
+
+bool cInput::wasKeyPressed(unsigned code) const { return isKeyDown(code) && !isDown(prevKeys[code]); }
+
+bool cInput::isButtonDown(unsigned button) const {
+    return button < kMouseButtons && isDown(mouseState.buttons[button]);
+}
+
+bool cInput::isButtonUp(unsigned button) const { return !isButtonDown(button); }
+
+bool cInput::wasButtonPressed(unsigned button) const {
+    return isButtonDown(button) && !isDown(prevMouseState.buttons[button]);
+}
+
+bool cInput::anyKeyPressed() const {
+    for (unsigned code = kFirstMainBlockKey; code <= kLastMainBlockKey; ++code) {
+        if (wasKeyPressed(code)) return true;
+    }
+    return false;
+}
+
+bool cInput::anyButtonPressed() const {
+    for (unsigned button = 0; button < kTrackedButtons; ++button) {
+        if (wasButtonPressed(button)) return true;
+    }
+    return false;
+}
+
+std::uint32_t cInput::getCursor() const {
+    return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(cursorY)) << 16) |
+           static_cast<std::uint16_t>(cursorX);
+}
+
+std::uint32_t cInput::getMouseDelta() const {
+    return (static_cast<std::uint32_t>(mouseState.lY) << 16) | (static_cast<std::uint32_t>(mouseState.lX) & 0xFFFF);
+}

@@ -1,0 +1,65 @@
+// Keyboard and mouse, read once per frame into this frame's and the previous frame's snapshots; a press is a
+// change between the two. The cursor is the game's own, integrated from relative motion within 0..800 x 0..600.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/input_source.h"
+#include "platform/key_codes.h"
+#include "platform/result.h"
+#include "platform/system_input.h"
+
+struct cMouseState {
+    std::int32_t lX = 0;  // px moved since the previous reading
+    std::int32_t lY = 0;
+    std::int32_t lZ = 0;  // wheel
+    std::uint8_t buttons[kMouseButtons] = {};
+};
+
+class cInput {
+public:
+    cInput() = default;
+    ~cInput();
+    cInput(const cInput&) = delete;
+    cInput& operator=(const cInput&) = delete;
+
+    tResult init(cWindow* gameWindow);
+    void shutdown();
+    void update();
+
+    // Replaces the system devices (tests); gInputSource, when set, takes precedence over both.
+    void useDevice(std::unique_ptr<cInputDevice> replacement);
+
+    bool isKeyDown(unsigned code) const;
+    bool wasKeyPressed(unsigned code) const;
+    bool isButtonDown(unsigned button) const;
+    bool isButtonUp(unsigned button) const;
+    bool wasButtonPressed(unsigned button) const;
+    bool anyKeyPressed() const;
+    bool anyButtonPressed() const;
+    std::uint32_t getCursor() const;      // (y << 16) | x
+    std::uint32_t getMouseDelta() const;  // (lY << 16) | (lX & 0xFFFF)
+
+    // The player's keyboard control steps; they belong to the player and are defined with it.
+    void controlPlayer();
+    void controlPlayerSlippery();
+    void controlArenaPlayers();
+
+    cWindow* window = nullptr;  // non-null once initialised
+    std::unique_ptr<cInputDevice> device;
+    cMouseState mouseState;
+    cMouseState prevMouseState;
+    std::uint8_t keys[kKeyCodes] = {};
+    std::uint8_t prevKeys[kKeyCodes] = {};
+    std::int16_t cursorX = 0;  // px, 0..800
+    std::int16_t cursorY = 0;  // px, 0..600
+
+private:
+    bool readSnapshot(cInputSnapshot& snapshot);
+    void takeSnapshot(const cInputSnapshot& snapshot);
+    void holdMouseStill();
+    void moveCursor();
+};
+
+extern cInput* gInput;

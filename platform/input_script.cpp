@@ -1,0 +1,169 @@
+// Input script parsing and playback, frame by frame.
+#include "platform/input_script.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+struct cKeyName
+{
+    const char* name;
+    int code;
+};
+
+constexpr cKeyName kKeyNames[] = {
+    {"ESCAPE", 0x01}, {"RETURN", 0x1C}, {"W", 0x11},     {"A", 0x1E},    {"S", 0x1F},
+    {"D", 0x20},      {"F", 0x21},      {"H", 0x23},     {"SPACE", 0x39}, {"UP", 0xC8},
+    {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
+};
+
+constexpr int kCursorMaxX = 800; // the input layer clamps its cursor to 0..800 x 0..600
+constexpr int kCursorMaxY = 600;
+
+bool parseNumber(const std::string& text, int& value)
+{
+    try {
+        size_t used = 0;
+        value = std::stoi(text, &used, 0);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseFrames(const std::string& text, int& first, int& last)
+{
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        if (!parseNumber(text, first))
+            return false;
+        last = first;
+    } else if (!parseNumber(text.substr(0, dash), first) || !parseNumber(text.substr(dash + 1), last)) {
+        return false;
+    }
+    return first >= 1 && last >= first;
+}
+
+std::string withoutComment(const std::string& line)
+{
+    return line.substr(0, line.find('#'));
+}
+
+} // namespace
+
+int keyCodeByName(const std::string& name)
+{
+    for (const cKeyName& key : kKeyNames)
+        if (name == key.name)
+            return key.code;
+    int code = -1;
+    if (name.rfind("0x", 0) == 0 && parseNumber(name, code) && code >= 0 && code < kKeyCodes)
+        return code;
+    return -1;
+}
+
+bool cInputScript::parse(std::istream& text, std::string& error)
+{
+    std::string line;
+    for (int number = 1; std::getline(text, line); ++number) {
+        std::string reason;
+        if (!parseLine(withoutComment(line), reason)) {
+            error = "line " + std::to_string(number) + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cInputScript::parseLine(const std::string& line, std::string& error)
+{
+    std::istringstream words(line);
+    std::string frames, command;
+    if (!(words >> frames))
+        return true; // blank or comment only
+    int first = 0, last = 0;
+    if (!parseFrames(frames, first, last) || !(words >> command)) {
+        error = "expected frames and a command";
+        return false;
+    }
+    if (command == "down") {
+        std::string key;
+        int count = 0;
+        for (; words >> key; ++count) {
+            const int code = keyCodeByName(key);
+            if (code < 0) {
+                error = "unknown key " + key;
+                return false;
+            }
+            holdKey(first, last, code);
+        }
+        if (count == 0)
+            error = "down needs a key";
+        return count > 0;
+    }
+    if (command == "button") {
+        std::string word;
+        int button = 0;
+        if (!(words >> word) || !parseNumber(word, button) || button < 0 || button >= kMouseButtons) {
+            error = "button needs a number from 0 to 7";
+            return false;
+        }
+        holdButton(first, last, button);
+        return true;
+    }
+    if (command == "mouse") {
+        std::string xWord, yWord;
+        int x = 0, y = 0;
+        if (first != last || !(words >> xWord >> yWord) || !parseNumber(xWord, x) || !parseNumber(yWord, y)) {
+            error = "mouse needs one frame and two numbers";
+            return false;
+        }
+        moveMouse(first, x, y);
+        return true;
+    }
+    error = "unknown command " + command;
+    return false;
+}
+
+void cInputScript::holdKey(int firstFrame, int lastFrame, int code)
+{
+    keyHolds.push_back({firstFrame, lastFrame, code});
+}
+
+void cInputScript::holdButton(int firstFrame, int lastFrame, int button)
+{
+    buttonHolds.push_back({firstFrame, lastFrame, button});
+}
+
+void cInputScript::moveMouse(int moveFrame, int x, int y)
+{
+    moves.push_back({moveFrame, x, y});
+}
+
+void cInputScript::read(cInputSnapshot& snapshot)
+{
+    ++frame;
+    snapshot = cInputSnapshot{};
+    for (const cHold& hold : keyHolds)
+        if (frame >= hold.firstFrame && frame <= hold.lastFrame)
+            snapshot.keys[static_cast<size_t>(hold.code)] = kKeyDown;
+    for (const cHold& hold : buttonHolds)
+        if (frame >= hold.firstFrame && frame <= hold.lastFrame)
+            snapshot.buttons[static_cast<size_t>(hold.code)] = kKeyDown;
+    applyMoves(snapshot);
+}
+
+void cInputScript::applyMoves(cInputSnapshot& snapshot)
+{
+    for (const cMove& move : moves) {
+        if (move.frame != frame)
+            continue;
+        const int x = std::clamp(move.x, 0, kCursorMaxX);
+        const int y = std::clamp(move.y, 0, kCursorMaxY);
+        snapshot.mouseDx += x - cursorX;
+        snapshot.mouseDy += y - cursorY;
+        cursorX = x;
+        cursorY = y;
+    }
+}

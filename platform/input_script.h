@@ -1,0 +1,54 @@
+// Scripted keyboard and mouse: a plain-text script, one command a line, '#' starts a comment.
+//   A-B down KEY...   holds the keys in frames A to B inclusive (a single frame may be written A)
+//   A-B button N      holds mouse button N (0 left, 1 right, 2 middle)
+//   A mouse X Y       moves the cursor to screen point (X, Y) by relative motion in frame A
+// KEY is ESCAPE RETURN W A S D F H SPACE UP LEFT RIGHT DOWN or a key code such as 0x1C.
+// Frames count from 1: the first snapshot read is frame 1.
+#pragma once
+
+#include "platform/input_source.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+class cInputScript : public cInputSource
+{
+public:
+    // Adds the script's commands; false with a message naming the line on the first bad one.
+    bool parse(std::istream& text, std::string& error);
+
+    void holdKey(int firstFrame, int lastFrame, int code);
+    void holdButton(int firstFrame, int lastFrame, int button);
+    void moveMouse(int frame, int x, int y);
+
+    void read(cInputSnapshot& snapshot) override;
+    int framesRead() const { return frame; }
+
+private:
+    struct cHold
+    {
+        int firstFrame;
+        int lastFrame;
+        int code; // key code or button number
+    };
+    struct cMove
+    {
+        int frame;
+        int x;
+        int y;
+    };
+
+    std::vector<cHold> keyHolds;
+    std::vector<cHold> buttonHolds;
+    std::vector<cMove> moves;
+    int frame = 0;
+    int cursorX = 0; // where the input layer's cursor is after the motion handed out so far
+    int cursorY = 0;
+
+    bool parseLine(const std::string& line, std::string& error);
+    void applyMoves(cInputSnapshot& snapshot);
+};
+
+// The key code for a key name of the script, or -1.
+int keyCodeByName(const std::string& name);

@@ -1,0 +1,34 @@
+// Colour keying and power-of-two padding of decoded pictures.
+#include "platform/picture.h"
+
+unsigned roundUpToPowerOfTwo(unsigned size) {
+    unsigned power = 1;
+    while (power < size) power <<= 1;
+    return power;
+}
+
+cPixels toTextureCanvas(const cPixels& picture) {
+    cPixels canvas;
+    canvas.width = roundUpToPowerOfTwo(picture.width);
+    canvas.height = roundUpToPowerOfTwo(picture.height);
+    canvas.argb.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 0u);
+    for (unsigned row = 0; row < picture.height; ++row) {
+        for (unsigned column = 0; column < picture.width; ++column) {
+            const std::uint32_t pixel = picture.argb[static_cast<std::size_t>(row) * picture.width + column];
+            canvas.argb[static_cast<std::size_t>(row) * canvas.width + column] = pixel == kColourKeyArgb ? 0u : pixel;
+        }
+    }
+    return canvas;
+}
+
+bool loadPicture(const std::string& path, cLoadedPicture& out) {
+    cPixels picture;
+    if (!decodePictureFile(path, picture)) return false;
+    const cPixels canvas = toTextureCanvas(picture);
+    cTexture* texture = createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
+    if (!texture) return false;
+    out.texture = texture;
+    out.width = canvas.width;
+    out.height = canvas.height;
+    return true;
+}

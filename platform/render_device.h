@@ -1,0 +1,25 @@
+// The renderer behind cGraphics: draws into a fixed-size picture that is scaled, aspect kept,
+// onto the window. Pixel-exact at any window size because the picture is drawn first.
+#pragma once
+
+#include "platform/texture.h"
+#include "platform/vertex.h"
+
+#include <vector>
+
+struct cWindow;
+
+bool createRenderDevice(cWindow* window, int width, int height);
+void destroyRenderDevice();
+bool renderDeviceExists();
+
+void clearPicture(tColor colour);
+// Triangles given by index triples; already culled. Colour modulates the texture, source alpha blends.
+void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
+                   int indexCount);
+// Copies the picture to the window, letterboxed, and shows it.
+void presentPicture();
+
+// The current picture as ARGB pixels, row by row.
+bool readPicture(std::vector<tColor>& pixels, int& width, int& height);
+bool savePicturePng(const char* path);

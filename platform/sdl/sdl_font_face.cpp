@@ -1,0 +1,132 @@
+// Font faces on SDL2_ttf, installed faces found through fontconfig. A face is sized so that its cell height
+// (ascent + descent) is the requested height in pixels.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+
+#include "platform/font_face.h"
+#include "platform/picture.h"
+#include "platform/sdl/sdl_pixels.h"
+
+struct cFontFace {
+    TTF_Font* font;
+    int cellHeight;  // px
+};
+
+namespace {
+
+constexpr int kFallbackHeightPx = 16;  // for a height of 0, which asks for "some default size"
+constexpr int kSizingPasses = 3;       // point size converges on the cell height in one or two passes
+
+bool ensureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
+
+struct cFaceFile {
+    std::string path;
+    int index = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Best installed match for a face name, as the system font mapper would pick one.
+bool findInstalledFace(const std::string& faceName, bool bold, bool italic, cFaceFile& found) {
+    if (!FcInit()) return false;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return false;
+    FcChar8* file = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    const bool hasFile = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    if (hasFile) found.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    found.bold = weight >= FC_WEIGHT_BOLD;
+    found.italic = slant != FC_SLANT_ROMAN;
+    FcPatternDestroy(match);
+    return hasFile;
+}
+
+int cellHeightOf(TTF_Font* font) { return TTF_FontHeight(font); }  // ascent + descent, the rendered line height
+
+void sizeToCellHeight(TTF_Font* font, int heightPx) {
+    int pointSize = heightPx;
+    for (int pass = 0; pass < kSizingPasses; ++pass) {
+        const int cell = cellHeightOf(font);
+        if (cell == heightPx || cell <= 0) return;
+        const int next = (pointSize * heightPx + cell / 2) / cell;
+        if (next == pointSize || next <= 0) return;
+        pointSize = next;
+        TTF_SetFontSize(font, pointSize);
+    }
+}
+
+TTF_Font* openSized(const std::string& path, int index, int heightPx) {
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), heightPx, index);
+    if (font) sizeToCellHeight(font, heightPx);
+    return font;
+}
+
+// Styles the file does not have itself are synthesised.
+void applyStyle(TTF_Font* font, bool wantBold, bool wantItalic, bool hasBold, bool hasItalic) {
+    int style = TTF_STYLE_NORMAL;
+    if (wantBold && !hasBold) style |= TTF_STYLE_BOLD;
+    if (wantItalic && !hasItalic) style |= TTF_STYLE_ITALIC;
+    TTF_SetFontStyle(font, style);
+}
+
+}  // namespace
+
+cFontFace* openFontFace(const cFontRequest& request) {
+    if (!ensureTtf()) return nullptr;
+    const int heightPx = request.height == 0 ? kFallbackHeightPx : std::abs(request.height);
+    TTF_Font* font = request.file.empty() ? nullptr : openSized(request.file, 0, heightPx);
+    if (font) {
+        applyStyle(font, request.bold, request.italic, false, false);
+    } else {
+        cFaceFile installed;
+        if (!findInstalledFace(request.face, request.bold, request.italic, installed)) return nullptr;
+        font = openSized(installed.path, installed.index, heightPx);
+        if (!font) return nullptr;
+        applyStyle(font, request.bold, request.italic, installed.bold, installed.italic);
+    }
+    return new cFontFace{font, cellHeightOf(font)};
+}
+
+void closeFontFace(cFontFace* face) {
+    if (!face) return;
+    TTF_CloseFont(face->font);
+    delete face;
+}
+
+int textWidth(cFontFace& face, const std::string& text) {
+    int width = 0;
+    int height = 0;
+    if (text.empty() || TTF_SizeUTF8(face.font, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+int lineHeight(const cFontFace& face) { return face.cellHeight; }
+
+cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height) {
+    if (text.empty()) return nullptr;
+    const SDL_Color white = {255, 255, 255, 255};
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.font, text.c_str(), white);
+    if (!rendered) return nullptr;
+    cPixels pixels;
+    const bool converted = toArgbPixels(rendered, pixels);
+    SDL_FreeSurface(rendered);
+    if (!converted) return nullptr;
+    width = static_cast<int>(pixels.width);
+    height = static_cast<int>(pixels.height);
+    return createTexture(width, height, pixels.argb.data());
+}

@@ -1,0 +1,14 @@
+// Textures in the graphics device: created from ARGB pixels, drawn by cGraphics, sampled without filtering.
+#pragma once
+
+#include "platform/colors.h"
+
+struct cTexture; // opaque; lives in the backend
+
+// width x height ARGB pixels, row by row; null when the device cannot hold it.
+cTexture* createTexture(int width, int height, const tColor* pixels);
+// Replaces the whole picture of a texture with width x height ARGB pixels of the same size.
+bool updateTexture(cTexture* texture, const tColor* pixels);
+void destroyTexture(cTexture* texture);
+int textureWidth(const cTexture* texture);
+int textureHeight(const cTexture* texture);

@@ -1,0 +1,124 @@
+// Main loop pass: the strict frame rule, pacing by sleep, one window event per pass, window close.
+#include "app/main_loop.h"
+#include "app/start_up.h"
+#include "app/timer.h"
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "tests/support/headless_game.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainLoopTest : public HeadlessGame
+{
+protected:
+    void SetUp() override
+    {
+        HeadlessGame::SetUp();
+        runFrames(1);
+        flushEvents();
+    }
+
+    static void flushEvents() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
+    static int pendingEvents()
+    {
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    static void pushEvent(Uint32 type)
+    {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+
+    // Marks the next frame: a frame that runs turns this enter state into its running state.
+    static void armFrameMarker() { gGame->state = kStateEnterOptions; }
+    static bool frameRan() { return gGame->state == kStateOptions; }
+
+    // Ticks after a lap at which the frame timer first reads at least the frame time.
+    static std::int64_t ticksReadingFrameTime()
+    {
+        gFrameTimer->lap();
+        std::int64_t ticks = 0;
+        while (gFrameTimer->elapsed() < kFrameTime) {
+            advanceVirtualClockTicks(1000);
+            ticks += 1000;
+        }
+        while (gFrameTimer->elapsed() >= kFrameTime) {
+            advanceVirtualClockTicks(-1);
+            --ticks;
+        }
+        advanceVirtualClockTicks(1);
+        return ticks + 1;
+    }
+};
+
+} // namespace
+
+TEST_F(MainLoopTest, ExactlyOneFrameTimeIsNotEnough)
+{
+    ticksReadingFrameTime();
+    ASSERT_EQ(gFrameTimer->elapsed(), kFrameTime);
+    armFrameMarker();
+    runFrame();
+    EXPECT_FALSE(frameRan());
+    while (!(gFrameTimer->elapsed() > kFrameTime))
+        advanceVirtualClockTicks(1);
+    runFrame();
+    EXPECT_TRUE(frameRan());
+    EXPECT_EQ(gFrameTimer->elapsed(), 0.0f);
+}
+
+TEST_F(MainLoopTest, WaitingSleepsUntilTheLastMillisecondsThenSpins)
+{
+    gFrameTimer->lap();
+    armFrameMarker();
+    runFrame(); // virtual sleep: the clock moves to just before the frame is due
+    EXPECT_FALSE(frameRan());
+    EXPECT_NEAR(gFrameTimer->elapsed(), kFrameTime - 0.002f, 1e-5f);
+    const float spinStart = gFrameTimer->elapsed();
+    runFrame(); // inside the margin: no sleep, the clock stands still
+    EXPECT_EQ(gFrameTimer->elapsed(), spinStart);
+    advanceVirtualClock(0.0021);
+    runFrame();
+    EXPECT_TRUE(frameRan());
+}
+
+TEST_F(MainLoopTest, OneWindowEventPerPassWithoutDelayingFrames)
+{
+    for (int i = 0; i < 5; ++i)
+        pushEvent(SDL_USEREVENT);
+    ASSERT_EQ(pendingEvents(), 5);
+    armFrameMarker();
+    runFrames(1);
+    EXPECT_TRUE(frameRan());
+    EXPECT_EQ(pendingEvents(), 4);
+    runFrames(2);
+    EXPECT_EQ(pendingEvents(), 2);
+}
+
+TEST_F(MainLoopTest, ClosingTheWindowLetsTheCurrentFrameFinishThenStops)
+{
+    pushEvent(SDL_QUIT);
+    armFrameMarker();
+    runFrames(1);
+    EXPECT_FALSE(gRunning);
+    EXPECT_TRUE(frameRan());
+}
+
+TEST_F(MainLoopTest, ScriptedInputReachesTheGameInItsFrame)
+{
+    // The fixture already ran frame 1, so script frame 2 is the next one.
+    constexpr int kEscape = 0x01;
+    script("2 down ESCAPE\n");
+    runFrames(1);
+    EXPECT_TRUE(gInput->isKeyDown(kEscape));
+    runFrames(1);
+    EXPECT_FALSE(gInput->isKeyDown(kEscape));
+}

@@ -1,0 +1,172 @@
+// The drawing primitive on read-back pixels: exact edges, texture mapping, flip, rotation,
+// colour modulation, alpha blending and culling.
+#include "platform/graphics.h"
+#include "platform/texture.h"
+#include "tests/support/headless_graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// 32 x 32 texture in quarters: red, green on top; blue, half-transparent white below.
+constexpr int kQuadrantSize = 32;
+constexpr uvRect kWhole = {0.0f, 1.0f, 0.0f, 1.0f};
+
+std::vector<tColor> quadrantPixels()
+{
+    constexpr int half = kQuadrantSize / 2;
+    std::vector<tColor> pixels(kQuadrantSize * kQuadrantSize);
+    for (int y = 0; y < kQuadrantSize; ++y)
+        for (int x = 0; x < kQuadrantSize; ++x)
+            pixels[y * kQuadrantSize + x] =
+                y < half ? (x < half ? colorRed : colorGreen) : (x < half ? colorBlue : 0x80FFFFFF);
+    return pixels;
+}
+
+class GraphicsTest : public HeadlessGraphics
+{
+protected:
+    cTexture* quadrants = nullptr;
+
+    void SetUp() override
+    {
+        HeadlessGraphics::SetUp();
+        quadrants = createTexture(kQuadrantSize, kQuadrantSize, quadrantPixels().data());
+        ASSERT_NE(quadrants, nullptr);
+    }
+    void TearDown() override
+    {
+        destroyTexture(quadrants);
+        HeadlessGraphics::TearDown();
+    }
+
+    void draw(cTexture* texture, const uvRect& uv, const destRect& rect, tColor colour, float rotation = 0.0f,
+              bool flip = false)
+    {
+        gGraphics->drawQuad(texture, uv, rect, colour, rotation, flip);
+    }
+};
+
+} // namespace
+
+TEST_F(GraphicsTest, FlatQuadCoversExactlyItsPixels)
+{
+    beginFrame();
+    draw(nullptr, kWhole, {10, 20, 30, 40}, colorRed);
+    EXPECT_EQ(pixelAt(10, 20), colorRed);
+    EXPECT_EQ(pixelAt(29, 39), colorRed);
+    EXPECT_EQ(pixelAt(9, 20), colorWhite);
+    EXPECT_EQ(pixelAt(10, 19), colorWhite);
+    EXPECT_EQ(pixelAt(30, 39), colorWhite);
+    EXPECT_EQ(pixelAt(29, 40), colorWhite);
+}
+
+TEST_F(GraphicsTest, ClearUsesTheGivenColour)
+{
+    beginFrame(colorBlack);
+    EXPECT_EQ(pixelAt(0, 0), colorBlack);
+    EXPECT_EQ(pixelAt(799, 599), colorBlack);
+}
+
+TEST_F(GraphicsTest, TextureMapsTexelsOntoPixels)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {100, 100, 140, 140}, colorWhite);
+    EXPECT_EQ(pixelAt(100, 100), colorRed);
+    EXPECT_EQ(pixelAt(119, 119), colorRed);
+    EXPECT_EQ(pixelAt(120, 100), colorGreen);
+    EXPECT_EQ(pixelAt(139, 119), colorGreen);
+    EXPECT_EQ(pixelAt(100, 120), colorBlue);
+    EXPECT_EQ(pixelAt(140, 140), colorWhite);
+}
+
+TEST_F(GraphicsTest, UnscaledTextureIsPixelExact)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {64, 32, 64 + kQuadrantSize, 32 + kQuadrantSize}, colorWhite);
+    EXPECT_EQ(pixelAt(64 + 15, 32), colorRed);
+    EXPECT_EQ(pixelAt(64 + 16, 32), colorGreen);
+    EXPECT_EQ(pixelAt(64, 32 + 15), colorRed);
+    EXPECT_EQ(pixelAt(64, 32 + 16), colorBlue);
+    EXPECT_TRUE(colorNear(pixelAt(64 + 31, 32 + 31), colorWhite, 3)); // translucent white over white
+}
+
+TEST_F(GraphicsTest, TextureRectangleSelectsPartOfThePicture)
+{
+    beginFrame();
+    draw(quadrants, {0.5f, 1.0f, 0.0f, 0.5f}, {0, 0, 16, 16}, colorWhite);
+    EXPECT_EQ(pixelAt(0, 0), colorGreen);
+    EXPECT_EQ(pixelAt(15, 15), colorGreen);
+    EXPECT_EQ(pixelAt(16, 16), colorWhite);
+}
+
+TEST_F(GraphicsTest, FlipMirrorsLeftRight)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {0, 0, 40, 40}, colorWhite, 0.0f, true);
+    EXPECT_EQ(pixelAt(5, 5), colorGreen);
+    EXPECT_EQ(pixelAt(35, 5), colorRed);
+    EXPECT_TRUE(colorNear(pixelAt(5, 35), colorWhite));
+    EXPECT_EQ(pixelAt(35, 35), colorBlue);
+}
+
+TEST_F(GraphicsTest, PositiveRotationTurnsThePictureCounterClockwise)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {200, 200, 240, 240}, colorWhite, pi / 2.0f);
+    EXPECT_EQ(pixelAt(205, 235), colorRed);   // top-left quarter now bottom-left
+    EXPECT_EQ(pixelAt(205, 205), colorGreen); // top-right quarter now top-left
+    EXPECT_EQ(pixelAt(235, 235), colorBlue);  // bottom-left quarter now bottom-right
+}
+
+TEST_F(GraphicsTest, VertexColourModulatesTextureAndAlphaBlends)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {0, 0, 40, 40}, 0x80FFFF00);
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), 0xFFFF7F7F));  // red at half alpha over white
+    EXPECT_TRUE(colorNear(pixelAt(35, 5), 0xFF7FFF7F)); // green at half alpha
+    EXPECT_TRUE(colorNear(pixelAt(5, 35), 0xFF7F7F7F));  // blue times yellow is black, at half alpha
+    EXPECT_TRUE(colorNear(pixelAt(35, 35), 0xFFFFFFBF)); // yellow at quarter alpha
+}
+
+TEST_F(GraphicsTest, FlatQuadBlendsWithItsAlpha)
+{
+    beginFrame();
+    draw(nullptr, kWhole, {0, 0, 10, 10}, 0x80000000);
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), 0xFF7F7F7F));
+}
+
+TEST_F(GraphicsTest, MirroredRectangleDrawsNothing)
+{
+    beginFrame();
+    draw(nullptr, kWhole, {30, 0, 10, 20}, colorRed);
+    draw(quadrants, kWhole, {30, 40, 10, 60}, colorWhite);
+    for (int x = 0; x < 40; x += 3)
+        for (int y = 0; y < 70; y += 3)
+            ASSERT_EQ(pixelAt(x, y), colorWhite) << x << "," << y;
+}
+
+TEST_F(GraphicsTest, BatchDrawsAllItsFrontFacingQuads)
+{
+    cVertex vertices[8];
+    buildQuad(kWhole, {0, 0, 10, 10}, colorRed, 0.0f, false, vertices);
+    buildQuad(kWhole, {30, 0, 20, 10}, colorBlue, 0.0f, false, vertices + 4); // mirrored: culled
+    int indices[12];
+    quadIndices(0, indices);
+    quadIndices(4, indices + 6);
+    beginFrame();
+    gGraphics->drawBatch(nullptr, vertices, 8, indices, 12);
+    EXPECT_EQ(pixelAt(5, 5), colorRed);
+    EXPECT_EQ(pixelAt(25, 5), colorWhite);
+}
+
+TEST_F(GraphicsTest, SettingTheCurrentModeAgainChangesNothing)
+{
+    EXPECT_EQ(gGraphics->setFullscreen(gGraphics->fullscreen), kResultOk);
+    EXPECT_TRUE(gGraphics->initialised);
+    beginFrame();
+    draw(quadrants, kWhole, {0, 0, 2, 2}, colorWhite);
+    EXPECT_EQ(pixelAt(0, 0), colorRed);
+}

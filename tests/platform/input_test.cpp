@@ -1,0 +1,161 @@
+// Key and button edges, the cursor clamps and lost focus, driven by scripted input.
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "platform/input_script.h"
+
+namespace {
+
+// Held keys and buttons as they stand; motion is reported once; without focus nothing can be read.
+class cFakeDevice : public cInputDevice {
+public:
+    void setKey(unsigned char code, bool down) { held.keys[code] = down ? kKeyDown : 0; }
+    void setButton(unsigned button, bool down) { held.buttons[button] = down ? kKeyDown : 0; }
+    void moveMouse(int dx, int dy) {
+        held.mouseDx += dx;
+        held.mouseDy += dy;
+    }
+    void releaseAll() { held = cInputSnapshot{}; }
+    void setFocused(bool hasFocus) { focused = hasFocus; }
+
+    bool read(cInputSnapshot& snapshot) override {
+        if (!focused) return false;
+        snapshot = held;
+        held.mouseDx = 0;
+        held.mouseDy = 0;
+        return true;
+    }
+
+private:
+    cInputSnapshot held;
+    bool focused = true;
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto device = std::make_unique<cFakeDevice>();
+        script = device.get();
+        input.useDevice(std::move(device));
+    }
+
+    int cursorX() const { return static_cast<std::int16_t>(input.getCursor() & 0xFFFF); }
+    int cursorY() const { return static_cast<std::int16_t>(input.getCursor() >> 16); }
+
+    cInput input;
+    cFakeDevice* script = nullptr;
+};
+
+TEST_F(InputTest, HeldKeyIsDownEveryFrameButPressedOnlyInTheFirst) {
+    script->setKey(kKeyW, true);
+    input.update();
+    EXPECT_TRUE(input.isKeyDown(kKeyW));
+    EXPECT_TRUE(input.wasKeyPressed(kKeyW));
+    for (int frame = 0; frame < 3; ++frame) {
+        input.update();
+        EXPECT_TRUE(input.isKeyDown(kKeyW));
+        EXPECT_FALSE(input.wasKeyPressed(kKeyW));
+    }
+    script->setKey(kKeyW, false);
+    input.update();
+    EXPECT_FALSE(input.isKeyDown(kKeyW));
+}
+
+TEST_F(InputTest, AnyKeyMeansTheMainBlockFromEscapeToSpace) {
+    const struct {
+        unsigned char code;
+        bool counts;
+    } kCases[] = {{kKeyEscape, true}, {kKeyReturn, true}, {kKeyA, true},     {kKeySpace, true},
+                  {0x3A, false},      {kKeyArrowUp, false},    {kKeyArrowLeft, false}, {kKeyArrowDown, false}};
+    for (const auto& keyCase : kCases) {
+        script->releaseAll();
+        input.update();
+        script->setKey(keyCase.code, true);
+        input.update();
+        EXPECT_EQ(input.anyKeyPressed(), keyCase.counts) << int{keyCase.code};
+    }
+}
+
+TEST_F(InputTest, ButtonsHaveEdgesToo) {
+    script->setButton(kMouseLeft, true);
+    input.update();
+    EXPECT_TRUE(input.isButtonDown(kMouseLeft));
+    EXPECT_TRUE(input.wasButtonPressed(kMouseLeft));
+    EXPECT_TRUE(input.anyButtonPressed());
+    EXPECT_TRUE(input.isButtonUp(kMouseRight));
+    input.update();
+    EXPECT_TRUE(input.isButtonDown(kMouseLeft));
+    EXPECT_FALSE(input.wasButtonPressed(kMouseLeft));
+    EXPECT_FALSE(input.anyButtonPressed());
+    script->setButton(kMouseMiddle, true);
+    input.update();
+    EXPECT_TRUE(input.anyButtonPressed());
+}
+
+TEST_F(InputTest, CursorIsClampedToTheGameAreaInclusive) {
+    struct cMove {
+        int dx;
+        int dy;
+        int expectedX;
+        int expectedY;
+    };
+    const cMove kMoves[] = {
+        {20, 30, 20, 30},  {-50, 0, 0, 30},    {5000, 5000, 800, 600}, {-1, -1, 799, 599},
+        {1, 1, 800, 600},  {-900, -900, 0, 0}, {799, 600, 799, 600},
+    };
+    for (const cMove& move : kMoves) {
+        script->moveMouse(move.dx, move.dy);
+        input.update();
+        EXPECT_EQ(cursorX(), move.expectedX);
+        EXPECT_EQ(cursorY(), move.expectedY);
+    }
+}
+
+TEST_F(InputTest, MouseDeltaPacksBothAxes) {
+    script->moveMouse(-3, 7);
+    input.update();
+    EXPECT_EQ(input.getMouseDelta(), (7u << 16) | 0xFFFDu);
+    input.update();
+    EXPECT_EQ(input.getMouseDelta(), 0u);
+}
+
+TEST_F(InputTest, WithoutFocusTheSnapshotsKeepTheirContents) {
+    script->setKey(kKeySpace, true);
+    script->setButton(kMouseLeft, true);
+    script->moveMouse(30, 0);
+    input.update();
+    script->setFocused(false);
+    script->setKey(kKeySpace, false);
+    script->setButton(kMouseLeft, false);
+    script->moveMouse(100, 0);
+    input.update();
+    EXPECT_TRUE(input.isKeyDown(kKeySpace));
+    EXPECT_TRUE(input.isButtonDown(kMouseLeft));
+    EXPECT_EQ(cursorX(), 30) << "a stale reading must not move the cursor again";
+    script->setFocused(true);
+    input.update();
+    EXPECT_FALSE(input.isKeyDown(kKeySpace));
+    EXPECT_EQ(cursorX(), 130);
+}
+
+TEST(InputSource, AnInputScriptReplacesTheDevices) {
+    cInputScript script;
+    script.holdKey(2, 3, kKeyReturn);
+    script.moveMouse(2, 40, 30);
+    gInputSource = &script;
+    cInput input;
+    input.update();
+    EXPECT_FALSE(input.isKeyDown(kKeyReturn));
+    input.update();
+    EXPECT_TRUE(input.wasKeyPressed(kKeyReturn));
+    EXPECT_EQ(input.getCursor(), (30u << 16) | 40u);
+    gInputSource = nullptr;
+}
+
+TEST(InputInit, FailsWithoutAWindow) {
+    cInput input;
+    EXPECT_LT(input.init(nullptr), 0);
+    EXPECT_EQ(input.window, nullptr);
+}
+
+}  // namespace

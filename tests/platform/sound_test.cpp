@@ -1,0 +1,134 @@
+// The sound system on SDL's dummy audio driver: ids, fallbacks, and group volume products on playing channels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/sound.h"
+#include "tests/platform/wav_fixture.h"
+
+namespace {
+
+constexpr double kLongSeconds = 3.0;  // outlasts every test, so playing channels stay playing
+constexpr float kVolumeStep = 1.0f / 128.0f;
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", audioDriver(), 1);
+        folder = std::filesystem::temp_directory_path() / ("glimmerdash-sound-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        for (const char* name : {"Explode.wav", "music.wav", "jump.wav", "coin.wav"}) {
+            ASSERT_TRUE(writeToneWav((folder / name).string(), kLongSeconds, 440.0));
+        }
+        sound.audioPath = folder.string() + "/";
+        ASSERT_EQ(sound.init(), 0);
+    }
+
+    virtual const char* audioDriver() const { return "dummy"; }
+
+    void TearDown() override {
+        sound.shutdown();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::filesystem::path folder;
+    cSound sound;
+};
+
+TEST_F(SoundTest, InitLoadsTheFallbackAndIdsCountFromOne) {
+    EXPECT_EQ(sound.soundCount(), 1u);
+    EXPECT_EQ(sound.loadSound("music.wav", false, true, kSoundModeHardware), 1u);
+    EXPECT_EQ(sound.loadSound("jump.wav", true, false, kSoundModeHardware), 2u);
+    EXPECT_EQ(sound.loadSound("coin.wav", true, false, kSoundModeHardware), 3u);
+    sound.releaseAll();
+    EXPECT_EQ(sound.soundCount(), 1u);
+    EXPECT_EQ(sound.loadSound("coin.wav", true, false, kSoundModeHardware), 1u);
+}
+
+TEST_F(SoundTest, UnreadableOrEscapingNamesYieldTheFallbackAndKeepCounting) {
+    EXPECT_EQ(sound.loadSound("missing.wav", true, false, kSoundModeHardware), 0u);
+    EXPECT_EQ(sound.loadSound("../outside.wav", true, false, kSoundModeHardware), 0u);
+    EXPECT_EQ(sound.loadSound("jump.wav", true, false, kSoundModeHardware), 3u);
+}
+
+TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup) {
+    ASSERT_TRUE(sound.play(42));
+    EXPECT_TRUE(sound.isChannelPlaying(sound.channel));
+    EXPECT_EQ(sound.channelGroup(sound.channel), sound.groupOf(0));
+    EXPECT_EQ(sound.groupOf(0)->getParent(), sound.sfxGroup);
+}
+
+TEST_F(SoundTest, VolumeIsTheProductOfTheGroupsAndFollowsEveryChange) {
+    const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
+    const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
+    sound.masterGroup->setVolume(0.5f);
+    sound.musicGroup->setVolume(0.5f);
+    ASSERT_TRUE(sound.play(music));
+    const int musicChannel = sound.channel;
+    EXPECT_NEAR(sound.channelVolume(musicChannel), 0.25f, kVolumeStep);
+
+    ASSERT_TRUE(sound.play(jump));
+    const int jumpChannel = sound.channel;
+    EXPECT_NE(jumpChannel, musicChannel);
+    EXPECT_NEAR(sound.channelVolume(jumpChannel), 0.5f, kVolumeStep);
+
+    sound.sfxGroup->setVolume(0.0f);
+    EXPECT_EQ(sound.channelVolume(jumpChannel), 0.0f);
+    EXPECT_NEAR(sound.channelVolume(musicChannel), 0.25f, kVolumeStep);
+
+    sound.groupOf(music)->setVolume(0.5f);
+    sound.masterGroup->setVolume(1.0f);
+    EXPECT_NEAR(sound.channelVolume(musicChannel), 0.25f, kVolumeStep);
+}
+
+TEST_F(SoundTest, EachPlayStartsAnotherInstanceAndLoopingMusicPlaysOn) {
+    const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
+    const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
+    ASSERT_TRUE(sound.play(music));
+    const int musicChannel = sound.channel;
+    ASSERT_TRUE(sound.play(jump));
+    const int firstJump = sound.channel;
+    ASSERT_TRUE(sound.play(jump));
+    EXPECT_NE(sound.channel, firstJump);
+    sound.update();
+    EXPECT_TRUE(sound.isChannelPlaying(musicChannel));
+    EXPECT_TRUE(sound.isChannelPlaying(firstJump));
+}
+
+TEST_F(SoundTest, ReleasingStopsTheReleasedSoundsButNotSoundZero) {
+    const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
+    ASSERT_TRUE(sound.play(jump));
+    const int jumpChannel = sound.channel;
+    ASSERT_TRUE(sound.play(0));
+    const int fallbackChannel = sound.channel;
+    sound.releaseAll();
+    EXPECT_FALSE(sound.isChannelPlaying(jumpChannel));
+    EXPECT_TRUE(sound.isChannelPlaying(fallbackChannel));
+}
+
+TEST_F(SoundTest, AllChannelsBusyTheOldestGivesWay) {
+    const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
+    ASSERT_TRUE(sound.play(jump));
+    const int oldest = sound.channel;
+    for (int started = 1; started < kSoundChannels; ++started) ASSERT_TRUE(sound.play(jump));
+    ASSERT_TRUE(sound.play(jump));
+    EXPECT_EQ(sound.channel, oldest);
+}
+
+// A machine whose audio output cannot be opened: the game runs on in silence with everything else the same.
+class SilentSoundTest : public SoundTest {
+protected:
+    const char* audioDriver() const override { return "no-such-audio-driver"; }
+};
+
+TEST_F(SilentSoundTest, FallsBackToSilenceAndStillLoadsAndPlays) {
+    EXPECT_TRUE(sound.isSilent());
+    const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
+    EXPECT_EQ(music, 1u);
+    sound.musicGroup->setVolume(0.5f);
+    ASSERT_TRUE(sound.play(music));
+    EXPECT_NEAR(sound.channelVolume(sound.channel), 0.5f, kVolumeStep);
+}
+
+}  // namespace

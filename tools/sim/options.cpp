@@ -1,0 +1,61 @@
+// Argument parsing for the simulation runner.
+#include "tools/sim/options.h"
+
+#include <cstring>
+
+const char* const kSimUsage =
+    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE] [--trace] [--shot F:FILE.png]...\n";
+
+namespace {
+
+bool parseCount(const char* text, long long minimum, long long& value)
+{
+    char* end = nullptr;
+    value = std::strtoll(text, &end, 10);
+    return end != text && *end == '\0' && value >= minimum;
+}
+
+bool parseShot(const std::string& text, cShot& shot)
+{
+    const size_t colon = text.find(':');
+    long long frame = 0;
+    if (colon == std::string::npos || colon + 1 == text.size())
+        return false;
+    if (!parseCount(text.substr(0, colon).c_str(), 1, frame))
+        return false;
+    shot = {static_cast<int>(frame), text.substr(colon + 1)};
+    return true;
+}
+
+} // namespace
+
+bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (name == "--trace") {
+            options.trace = true;
+        } else if (name == "--frames" && hasValue && parseCount(argv[i + 1], 0, number)) {
+            options.frames = static_cast<int>(number);
+            ++i;
+        } else if (name == "--seed" && hasValue && parseCount(argv[i + 1], 0, number)) {
+            options.seed = static_cast<unsigned>(number);
+            ++i;
+        } else if (name == "--input" && hasValue) {
+            options.inputPath = argv[++i];
+        } else if (name == "--shot" && hasValue) {
+            cShot shot;
+            if (!parseShot(argv[++i], shot)) {
+                error = "bad --shot, expected F:FILE.png";
+                return false;
+            }
+            options.shots.push_back(shot);
+        } else {
+            error = "bad argument " + name;
+            return false;
+        }
+    }
+    return true;
+}

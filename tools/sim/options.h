@@ -1,0 +1,25 @@
+// Command line of glimmerdash-sim.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct cShot
+{
+    int frame;
+    std::string path;
+};
+
+struct cSimOptions
+{
+    int frames = 600;
+    unsigned seed = 1;
+    std::string inputPath; // empty: no input
+    bool trace = false;
+    std::vector<cShot> shots;
+};
+
+// False with a message when the arguments cannot be understood.
+bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& error);
+
+extern const char* const kSimUsage;
