@@ -5,6 +5,8 @@
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/timer.h"
+#include "draw/gui.h"
+#include "entities/physics.h"
 #include "game/game.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -64,7 +66,9 @@ void startUp()
     gRunning = false;
     if (!startInput() || !startSound() || !startGraphics())
         return;
+    gGUI = new cGUIManager(gGraphics);
     gGame = new cGame(gGraphics->spritePool);
+    gPhysics = new cPhysics();
     gRunning = true;
     showWindow(gWindow);
     gFrameTimer->lap();
@@ -78,5 +82,7 @@ void shutDown()
     deleteObject(gInput);
     deleteObject(gSound);
     deleteObject(gGraphics);
+    deleteObject(gGUI);
+    deleteObject(gPhysics);
     gFrameTimer = nullptr;
 }

@@ -3,6 +3,9 @@
 
 #include "app/profiler.h"
 #include "app/timer.h"
+#include "draw/particle_effect_manager.h"
+#include "level/tile.h"
+#include "level/tile_map.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -20,6 +23,18 @@ bool isEnterState(int state)
 bool isLevelState(int state)
 {
     return state >= kStateArena && state <= kStateStage3 && state % 2 == 0;
+}
+
+// Both cursor tiles stand on the input layer's cursor (x low, y high 16 bits, both signed).
+void moveCursorTiles(cTile* cursor, cTile* drawCursor)
+{
+    const std::uint32_t packed = gInput->getCursor();
+    const float x = static_cast<std::int16_t>(packed & 0xFFFF);
+    const float y = static_cast<std::int16_t>(packed >> 16);
+    for (cTile* tile : {cursor, drawCursor}) {
+        if (tile != nullptr)
+            tile->setPosition(x, y);
+    }
 }
 
 } // namespace
@@ -66,7 +81,12 @@ void cGame::update()
 {
     cProfileScope section(kUpdateSection);
     gInput->update();
+    moveCursorTiles(cursor, drawCursor);
     gSound->update();
+    if (!paused) {
+        gGraphics->tileMap->update();
+        gGraphics->particleEffects->updateAll();
+    }
     dispatchUpdate();
 }
 

@@ -2,6 +2,8 @@
 #include "game/game.h"
 
 #include "app/timer_ex.h"
+#include "entities/entity_manager.h"
+#include "entities/player.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ void cGame::pause()
     paused = true;
     countdown->pause();
     levelTimer->pause();
+    entities->pauseAll();
     if (!isPlayerDead())
         setMasterVolume(kPausedMasterVolume);
 }
@@ -27,13 +30,15 @@ void cGame::resume()
     paused = false;
     countdown->resume();
     levelTimer->resume();
+    entities->resumeAll();
 }
 
 bool cGame::isPlayerDead() const
 {
-    return false;
+    return player1 && player1->dead;
 }
 
 void cGame::turnPlayerBlack()
 {
+    player1->setPowerUp(kBlackPowerUp);
 }

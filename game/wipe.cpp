@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "game/wipe_step.h"
+#include "level/tile.h"
 
 void cGame::updateWipe()
 {
@@ -11,6 +12,11 @@ void cGame::updateWipe()
         wipeActive = false;
         return;
     }
-    if (wipeTiles[wipeIndex] == nullptr)
+    cTile* piece = wipeTiles[wipeIndex];
+    if (piece == nullptr)
         return;
+    const cWipeStep step = stepWipeTile(wipeIndex, piece->getX(), piece->getY());
+    piece->setPosition(step.x, step.y);
+    if (step.offScreen)
+        ++wipeIndex;
 }

@@ -45,7 +45,6 @@ public:
     unsigned createFromFile(std::string name, unsigned frameCount, unsigned durationMs, unsigned frameWidth,
                             unsigned frameHeight, cSheetOrigin origin);
     cAnimation& getAnimation(unsigned id);
-    std::size_t count() const { return animations.size(); }
     void clear();
 
     void update(cAnimState& state, unsigned id);

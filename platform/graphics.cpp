@@ -9,6 +9,9 @@
 #include "platform/animations.h"
 #include "platform/textures.h"
 #include "draw/sprite_pool.h"
+#include "draw/particle_effect_manager.h"
+#include "level/tile_map.h"
+#include "platform/fonts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,7 +78,11 @@ void cGraphics::createServices()
     worldOffset = new cWorldOffset();
     textures = new cTextureManager(this);
     animations = new cAnimationManager(this);
+    tileMap = new cTileMap(this);
+    registerTileMap(tileMap);
     spritePool = new cSpritePool(this);
+    particleEffects = new cParticleEffectManager(this);
+    fonts = new cFontManager(this);
 }
 
 void cGraphics::publishServices()
@@ -147,8 +154,16 @@ void cGraphics::shutdown()
         gAnimations = nullptr;
     delete animations;
     animations = nullptr;
+    delete tileMap;
+    tileMap = nullptr;
     delete spritePool;
     spritePool = nullptr;
+    delete particleEffects;
+    particleEffects = nullptr;
+    if (gFonts == fonts)
+        gFonts = nullptr;
+    delete fonts;
+    fonts = nullptr;
     // Last: the services above still release their textures into the device.
     destroyRenderDevice();
     initialised = false;

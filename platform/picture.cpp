@@ -15,7 +15,7 @@ cPixels toTextureCanvas(const cPixels& picture) {
     for (unsigned row = 0; row < picture.height; ++row) {
         for (unsigned column = 0; column < picture.width; ++column) {
             const std::uint32_t pixel = picture.argb[static_cast<std::size_t>(row) * picture.width + column];
-            canvas.argb[static_cast<std::size_t>(row) * canvas.width + column] = pixel == kColourKeyArgb ? 0u : pixel;
+            canvas.argb[static_cast<std::size_t>(row) * canvas.width + column] = pixel == colorMagenta ? 0u : pixel;
         }
     }
     return canvas;

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/texture.h"
-
-constexpr std::uint32_t kColourKeyArgb = 0xFFFF00FF;  // opaque magenta, the transparent colour of every picture
 
 struct cPixels {
     unsigned width = 0;
     unsigned height = 0;
-    std::vector<std::uint32_t> argb;  // row-major, width x height
+    std::vector<tColor> argb;  // row-major, width x height
 };
 
 struct cLoadedPicture {

@@ -48,6 +48,8 @@ void drawAlignments(cFontManager& fonts) {
     for (int i = 0; i < 9; ++i) {
         fonts.drawTextShadowed(font, kNames[i], &kTextArea, colorBlack, 0x40000000, kFormats[i]);
     }
+    const unsigned title = fonts.loadFont("Gadzoox.ttf", false, 40, false, false);
+    fonts.drawText(title, "Glimmerdash", 250, 20, colorPurple);
 }
 
 TEST_F(ShowcaseTest, SheetFrameTurnedMirroredSpriteAndAlignedText) {

@@ -28,11 +28,12 @@ protected:
 
 TEST_F(FontsTest, FontFilesAreRegisteredAndEveryLoadGetsANewId) {
     EXPECT_EQ(fonts->fontCount(), 1u);
-    const unsigned first = fonts->loadFont("Gadzoox.ttf", false, 30, true, false);
-    const unsigned second = fonts->loadFont("Gadzoox.ttf", false, 30, true, false);
-    EXPECT_EQ(first, 1u) << "a missing file falls back to the face name";
-    EXPECT_EQ(second, 2u);
-    EXPECT_EQ(fonts->registeredFiles(), (std::vector<std::string>{"assets/fonts/Gadzoox.ttf", "assets/fonts/Gadzoox.ttf"}));
+    EXPECT_EQ(fonts->loadFont("Gadzoox.ttf", false, 30, true, false), 1u);
+    EXPECT_EQ(fonts->loadFont("Gadzoox.ttf", false, 30, true, false), 2u);
+    EXPECT_EQ(fonts->loadFont("Missing Face.ttf", false, 30, false, false), 3u) << "found by face name instead";
+    EXPECT_EQ(fonts->registeredFiles(),
+              (std::vector<std::string>{"assets/fonts/Gadzoox.ttf", "assets/fonts/Gadzoox.ttf",
+                                        "assets/fonts/Missing Face.ttf"}));
     fonts->releaseAll();
     EXPECT_TRUE(fonts->registeredFiles().empty());
     EXPECT_EQ(fonts->fontCount(), 1u);

@@ -1,8 +1,10 @@
-// Key and button edges, the cursor clamps and lost focus, driven by scripted input.
+// Key and button edges, the cursor clamps and lost focus, driven by scripted input; initialising twice.
 #include <gtest/gtest.h>
 
+#include "app/main_window.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
+#include "tests/support/headless_game.h"
 
 namespace {
 
@@ -156,6 +158,19 @@ TEST(InputInit, FailsWithoutAWindow) {
     cInput input;
     EXPECT_LT(input.init(nullptr), 0);
     EXPECT_EQ(input.window, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using InputStartUpTest = HeadlessGame;
+
+TEST_F(InputStartUpTest, ASecondInitReturnsSuccessAndCreatesNothing) {
+    ASSERT_NE(gInput, nullptr);
+    const cInputDevice* device = gInput->device.get();
+    EXPECT_EQ(gInput->init(gWindow), kResultOk);
+    EXPECT_EQ(gInput->device.get(), device);
 }
 
 }  // namespace

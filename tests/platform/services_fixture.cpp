@@ -9,6 +9,7 @@
 namespace {
 
 const char* const kFixturePictures = "tests/fixtures/textures";
+const char* const kGameFonts = "assets/fonts";
 
 }  // namespace
 
@@ -21,6 +22,9 @@ void ServicesTest::SetUp() {
             std::filesystem::copy_file(file.path(), scratch / "assets" / "textures" / file.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
+    }
+    if (std::filesystem::exists(home / kGameFonts)) {
+        std::filesystem::create_directory_symlink(home / kGameFonts, scratch / kGameFonts);
     }
     std::filesystem::current_path(scratch);
     HeadlessGame::SetUp();

@@ -1,5 +1,5 @@
-// The headless game started in a scratch working directory whose assets/textures/ holds the fixture pictures,
-// with helpers to draw on a white frame and read the picture back.
+// The headless game started in a scratch working directory whose assets/textures/ holds the fixture pictures
+// (and assets/fonts/ the game's fonts), with helpers to draw on a white frame and read the picture back.
 #pragma once
 
 #include <filesystem>

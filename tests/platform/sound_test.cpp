@@ -57,6 +57,9 @@ TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup) {
     EXPECT_TRUE(sound.isChannelPlaying(sound.channel));
     EXPECT_EQ(sound.channelGroup(sound.channel), sound.groupOf(0));
     EXPECT_EQ(sound.groupOf(0)->getParent(), sound.sfxGroup);
+    EXPECT_EQ(sound.groupOf(0)->getName(), "Explode.wav");
+    EXPECT_EQ(sound.sfxGroup->getParent(), sound.masterGroup);
+    EXPECT_EQ(sound.musicGroup->getName(), "music");
 }
 
 TEST_F(SoundTest, VolumeIsTheProductOfTheGroupsAndFollowsEveryChange) {

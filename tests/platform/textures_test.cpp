@@ -12,6 +12,7 @@ const uvRect kWhole = {0.0f, 1.0f, 0.0f, 1.0f};
 using TexturesTest = ServicesTest;
 
 TEST_F(TexturesTest, PathsShareIdsAcrossLetterCaseAndIdsRestartAfterReleaseAll) {
+    gTextures->releaseAll();  // as a screen's entry step does: the game may have loaded pictures already
     EXPECT_EQ(gTextures->loadTexture("keyed.png"), 1u);
     EXPECT_EQ(gTextures->loadTexture("KEYED.PNG"), 1u);
     EXPECT_EQ(gTextures->loadTexture("Sheet.png"), 2u);
@@ -80,11 +81,12 @@ TEST_F(TexturesTest, DrawnSizeIsTheImageSizeTimesScaleTruncated) {
 }
 
 TEST_F(TexturesTest, AnImageIdNeverCreatedDrawsNothing) {
+    const std::size_t images = gTextures->imageCount();
     clearToWhite();
     gTextures->drawImage(55, 10, 10, colorBlack, 0.0f, 1.0f, 1.0f, false);
     destRect ink;
     EXPECT_FALSE(inkBounds({0, 0, 64, 64}, ink));
-    EXPECT_EQ(gTextures->imageCount(), 1u);
+    EXPECT_EQ(gTextures->imageCount(), images) << "drawing must not add an entry";
 }
 
 }  // namespace

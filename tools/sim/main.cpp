@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
     startUp();
     if (gGame != nullptr)
-        gGame->state = kStateEnterSplash;
+        gGame->state = options.startState;
     std::srand(options.seed);
     const bool ok = gRunning && runFrames(options);
     shutDown();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 const char* const kSimUsage =
-    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE] [--trace] [--shot F:FILE.png]...\n";
+    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE] [--trace] [--shot F:FILE.png]... [--state N]\n";
 
 namespace {
 
@@ -42,6 +42,9 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             ++i;
         } else if (name == "--seed" && hasValue && parseCount(argv[i + 1], 0, number)) {
             options.seed = static_cast<unsigned>(number);
+            ++i;
+        } else if (name == "--state" && hasValue && parseCount(argv[i + 1], 0, number)) {
+            options.startState = static_cast<int>(number);
             ++i;
         } else if (name == "--input" && hasValue) {
             options.inputPath = argv[++i];

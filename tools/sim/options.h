@@ -17,6 +17,7 @@ struct cSimOptions
     std::string inputPath; // empty: no input
     bool trace = false;
     std::vector<cShot> shots;
+    int startState = 1; // the game's state on the first frame: the splash screen, or e.g. 17 for the practice stage
 };
 
 // False with a message when the arguments cannot be understood.

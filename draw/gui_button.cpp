@@ -1,0 +1,80 @@
+#include "draw/gui_button.h"
+
+#include "app/error.h"
+#include "draw/gui.h"
+#include "platform/animations.h"
+#include "platform/fonts.h"
+#include "platform/graphics.h"
+#include "platform/textures.h"
+
+namespace {
+
+constexpr unsigned kCentredFormat = 5;  // centred horizontally and vertically
+
+}  // namespace
+
+void buttonActionNotSet() { showError("Callback function not set."); }
+
+cGUIButton::cGUIButton(int id, int normal, int hover, int pressedImageId)
+    : cDrawable(id, normal),
+      normalImage(normal),
+      hoverImage(hover != 0 ? hover : normal),
+      pressedImage(pressedImageId != 0 ? pressedImageId : hoverImage)
+{
+    worldSpace = true;
+    refreshSize();
+}
+
+void cGUIButton::refreshSize()
+{
+    const unsigned id = static_cast<unsigned>(image);
+    width = static_cast<int>(gTextures->getImageWidth(id) * scaleX);
+    height = static_cast<int>(gTextures->getImageHeight(id) * scaleY);
+}
+
+void cGUIButton::setImage(int id)
+{
+    image = id;
+    refreshSize();
+}
+
+void cGUIButton::setPosition(float newX, float newY)
+{
+    setX(newX);
+    setY(newY);
+}
+
+void cGUIButton::setX(float newX)
+{
+    x = newX;
+    ix = static_cast<int>(newX);
+}
+
+void cGUIButton::setY(float newY)
+{
+    y = newY;
+    iy = static_cast<int>(newY);
+}
+
+void cGUIButton::setLabel(const std::string& text) { label = text; }
+
+bool cGUIButton::contains(int mouseX, int mouseY) const
+{
+    return ix < mouseX && mouseX < ix + width && iy < mouseY && mouseY < iy + height;
+}
+
+// Buttons sit on the screen: the world offset never applies to them.
+void cGUIButton::draw()
+{
+    if (!visible)
+        return;
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    if (animated)
+        gAnimations->draw(animState, static_cast<unsigned>(image), left, top, color, 0.0f, scaleX, scaleY, false);
+    else
+        gTextures->drawImage(static_cast<unsigned>(image), left, top, color, 0.0f, scaleX, scaleY, false);
+    const destRect area{ix, iy, ix + width, iy + height};
+    const unsigned font = gGUI ? gGUI->labelFont : 0;
+    gFonts->drawTextInRect(font, label.c_str(), &area, labelColor, kCentredFormat);
+}

@@ -1,0 +1,20 @@
+// Enemy: movement step, then the behaviour.
+#include "entities/enemy.h"
+
+#include "entities/behaviors.h"
+
+cEnemy::cEnemy(int id, int animationId) : cEntity(id, animationId)
+{
+    harmful = true;
+}
+
+cEnemy::~cEnemy()
+{
+    delete behavior;
+}
+
+void cEnemy::update()
+{
+    cEntity::update();
+    if (behavior) behavior->update();
+}

@@ -1,0 +1,132 @@
+// Level loading: read and check the file, clear the previous level, then fill the tile map, backdrops,
+// music, exit and wipe from it.
+#include "level/level_loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "draw/particle_effect.h"
+#include "draw/particle_effect_manager.h"
+#include "game/game.h"
+#include "level/level_end.h"
+#include "level/level_file.h"
+#include "level/tile.h"
+#include "level/tile_map.h"
+#include "platform/graphics.h"
+#include "platform/sound.h"
+#include "platform/textures.h"
+
+std::string gLevelFolder = "assets/levels/";
+
+namespace {
+
+constexpr int kTilePx = 32;
+constexpr int kFirstInvisibleIndex = 64; // tile indices from here on are never drawn
+constexpr unsigned kExitParticleCount = 200;
+constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
+
+std::optional<cLevelFile> readLevelFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << "Level file \"" << path << "\" cannot be opened\n";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    cLevelFileError error;
+    std::optional<cLevelFile> level = parseLevelFile(text.str(), error);
+    if (!level) std::cerr << "Level file \"" << path << "\", line " << error.line << ": " << error.reason << "\n";
+    return level;
+}
+
+void clearPreviousLevel(cGame& game)
+{
+    gTextures->releaseAll();
+    game.showLoadingScreen();
+    gSound->releaseAll();
+    gGraphics->tileMap->reset();
+    gGraphics->particleEffects->clear();
+    game.clearLevelObjects();
+}
+
+void loadPictures(cGame& game, const cLevelFile& level)
+{
+    gGraphics->tileMap->loadTileset(level.tileset);
+    cTile* const backdrops[kLevelBackdropCount] = {game.backdrop1, game.backdrop2, game.backdrop3};
+    for (int i = 0; i < kLevelBackdropCount; ++i) {
+        backdrops[i]->setImage(static_cast<int>(gTextures->loadImage(level.backdrops[i], kWholeImage)));
+        backdrops[i]->setPosition(0.0f, 0.0f);
+    }
+}
+
+void loadMusic(cGame& game, const cLevelFile& level)
+{
+    game.music = gSound->loadSound(level.music, false, true, kSoundModeHardware);
+}
+
+void createExit(cGame& game, const cLevelFile& level)
+{
+    new cLevelEnd(static_cast<float>(level.exitX), static_cast<float>(level.exitY), callbackNotSet);
+    cParticleEffect* effect = gGraphics->particleEffects->createEffectFromFile("Particle01.png");
+    effect->setAnimated(false);
+    effect->setPosition(static_cast<float>(level.exitX), static_cast<float>(level.exitY));
+    effect->setWorldSpace(true);
+    effect->setCount(kExitParticleCount);
+    game.levelEndEffect = effect;
+}
+
+void fillTiles(const cLevelFile& level)
+{
+    cTileMap& map = *gGraphics->tileMap;
+    for (int r = 0; r < level.rows; ++r) {
+        for (int c = 0; c < level.columns; ++c) {
+            const cLevelTileRecord& record = level.tileAt(c, r);
+            cTile& tile = map.tileAt(c, r);
+            tile.solid = record.solid;
+            tile.setTileIndex(record.tileIndex);
+            tile.foreground = record.foreground;
+            tile.visible = record.tileIndex < kFirstInvisibleIndex;
+            tile.setPosition(static_cast<float>(kTilePx * c), static_cast<float>(kTilePx * r));
+        }
+    }
+}
+
+void applyLevel(cGame& game, const cLevelFile& level)
+{
+    loadPictures(game, level);
+    loadMusic(game, level);
+    game.levelWidth = kTilePx * level.columns;
+    game.levelHeight = kTilePx * level.rows;
+    gGraphics->tileMap->setSize(level.columns, level.rows);
+    game.playerStartX = level.playerStartX;
+    game.playerStartY = level.playerStartY;
+    createExit(game, level);
+    fillTiles(level);
+    game.bebosCollected = 0;
+    game.bebosTotal = 0;
+    game.setupWipe();
+}
+
+} // namespace
+
+std::string levelPath(const std::string& name)
+{
+    std::string path = gLevelFolder + name;
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return path;
+}
+
+bool cGame::loadLevel(const std::string& name)
+{
+    const std::optional<cLevelFile> level = readLevelFile(levelPath(name));
+    if (!level) return false;
+    clearPreviousLevel(*this);
+    applyLevel(*this, *level);
+    return true;
+}

@@ -1,0 +1,188 @@
+// Level frame: cGame::levelUpdate, cGame::levelRender and cGame::updateCamera.
+#include "level/level_play.h"
+
+#include "app/profiler.h"
+#include "app/timer_ex.h"
+#include "draw/gui.h"
+#include "draw/particle_effect.h"
+#include "draw/particle_effect_manager.h"
+#include "draw/sprite.h"
+#include "entities/block_tool.h"
+#include "entities/entity_manager.h"
+#include "entities/physics.h"
+#include "entities/player.h"
+#include "game/game.h"
+#include "level/block_gauge.h"
+#include "level/camera.h"
+#include "level/collectible.h"
+#include "level/stages.h"
+#include "level/hud.h"
+#include "level/pause_menu.h"
+#include "level/tile.h"
+#include "level/tile_map.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/key_codes.h"
+
+namespace {
+
+constexpr int kTilePx = 32;
+constexpr int kBlockTileIndex = 95; // a block the crayon drew
+
+bool playerIsDead(const cGame& game)
+{
+    return game.player1->isDead();
+}
+
+void killOnTimeOutOrFall(cGame& game)
+{
+    if (game.countdown->remaining() <= 0.0f && game.state != kStateArena) game.player1->setDead(true);
+    if (game.player1->sprite->y > static_cast<float>(game.levelHeight)) {
+        game.player1->setDead(true);
+        game.player1->velocityX = 0.0f;
+    }
+}
+
+void endLevelAfterDeath(cGame& game)
+{
+    if (!playerIsDead(game)) return;
+    game.countdown->stop();
+    game.levelTimer->stop();
+    if (game.player1->deathTimer.elapsed() <= kRestartAfterDeathSeconds) return;
+    if (game.lives <= 0) loseGame();
+    else game.restartLevel();
+}
+
+void runPausedFrame(cGame& game)
+{
+    if (game.lives <= 0) loseGame();
+    if (playerIsDead(game)) game.restartLevel();
+    gGUI->update();
+}
+
+void updateCollectibles(cGame& game)
+{
+    game.levelEndEffect->visible = game.allBebosCollected();
+    for (cCollectible* bebo = cCollectible::first(); bebo; bebo = cCollectible::next()) bebo->update();
+}
+
+void tintWithPlayerColour(cGame& game)
+{
+    const tColor colour = game.player1->sprite->getColor();
+    game.hudIcon->setColor(colour);
+    game.cursor->setColor(colour);
+    game.blockImage->setColor(colour);
+    game.blockGauge->crayon.setColor(colour);
+}
+
+void runWorldFrame(cGame& game)
+{
+    game.updateCamera();
+    if (!isToolFreeLevelState(game.state)) {
+        game.blockTool->update();
+        game.blockGauge->update();
+    }
+    game.entities->updateAll();
+    gPhysics->update();
+    updateCollectibles(game);
+    if (game.state == kStateArena && gPhysics->arenaMatchOver()) startArena();
+    if (game.state == kStatePractice && gInput->wasKeyPressed(kKeyReturn)) startStage1();
+    tintWithPlayerColour(game);
+}
+
+void drawLevelObjects()
+{
+    drawHints();
+    for (cCollectible* bebo = cCollectible::first(); bebo; bebo = cCollectible::next()) bebo->draw();
+}
+
+void drawCursorAndWipe(const cGame& game)
+{
+    if (isToolFreeLevelState(game.state)) return;
+    game.cursor->draw();
+    drawBlockedCursor(game);
+    if (!game.wipeActive) return;
+    for (cTile* piece : game.wipeTiles) piece->draw();
+}
+
+} // namespace
+
+bool isToolFreeLevelState(int state)
+{
+    return state == kStateArena || state == kStateBonusStage2 || state == kStateBonusStage3;
+}
+
+eCursorLook cursorLook(const cTile& tile, bool blocksLeft, bool entityInTile)
+{
+    if (tile.tileIndex == kBlockTileIndex && !tile.visible && blocksLeft) return kCursorFreeAgain;
+    if (!blocksLeft || tile.visible || entityInTile) return kCursorRefused;
+    return kCursorFree;
+}
+
+void drawBlockedCursor(const cGame& game)
+{
+    const std::uint32_t mouse = gInput->getCursor();
+    const int worldX = static_cast<std::int16_t>(mouse & 0xFFFF) + gWorldOffset->x;
+    const int worldY = static_cast<std::int16_t>(mouse >> 16) + gWorldOffset->y;
+    // Left of or above a level smaller than the view there is no tile, and no block can be drawn.
+    if (worldX < 0 || worldY < 0 || worldX >= kTileMapSize * kTilePx || worldY >= kTileMapSize * kTilePx) {
+        game.drawCursor->draw();
+        return;
+    }
+    const cTile& tile = gGraphics->tileMap->tileAt(worldX / kTilePx, worldY / kTilePx);
+    const bool blocksLeft = game.blockTool->used < game.blockTool->limit;
+    const bool entityInTile = gPhysics->boxTouchesEntity(tile.ix, tile.iy, tile.width, tile.height);
+    switch (cursorLook(tile, blocksLeft, entityInTile)) {
+    case kCursorFreeAgain: game.cursor->draw(); break;
+    case kCursorRefused: game.drawCursor->draw(); break;
+    case kCursorFree: break;
+    }
+}
+
+void cGame::levelUpdate()
+{
+    cProfileScope section("LEVEL UPDATE");
+    if (gInput->wasKeyPressed(kKeyEscape)) {
+        if (paused) resume();
+        else pause();
+    }
+    killOnTimeOutOrFall(*this);
+    endLevelAfterDeath(*this);
+    if (paused) {
+        runPausedFrame(*this);
+        return;
+    }
+    runWorldFrame(*this);
+}
+
+void cGame::levelRender()
+{
+    cProfileScope section("LEVEL RENDER");
+    backdrop1->draw();
+    gGraphics->tileMap->drawBack();
+    drawLevelObjects();
+    gGraphics->particleEffects->drawAll();
+    entities->drawAll();
+    gGraphics->tileMap->drawFront(true);
+    drawHud();
+    if (paused) {
+        drawPauseScreen(*this);
+        return;
+    }
+    drawCursorAndWipe(*this);
+}
+
+void cGame::updateCamera()
+{
+    if (state == kStateArena) {
+        gWorldOffset->x = kArenaCameraX;
+        gWorldOffset->y = kArenaCameraY;
+        return;
+    }
+    const cCameraPoint camera = followPlayer({gWorldOffset->x, gWorldOffset->y}, player1->sprite->x,
+                                             player1->sprite->y, levelWidth, levelHeight);
+    gWorldOffset->x = camera.x;
+    gWorldOffset->y = camera.y;
+    backdrop1->setX(backdropParallax(backdrop1->getX(), camera.x, levelWidth, kViewWidthPx, backdrop1->width));
+    backdrop1->setY(backdropParallax(backdrop1->getY(), camera.y, levelHeight, kViewHeightPx, backdrop1->height));
+}

@@ -1,0 +1,41 @@
+// Power-up triggers and their fountains.
+#include "level/power_up.h"
+
+#include "draw/particle_effect_manager.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int kFountainHalfPx = 10;   // the particles are born in a 20 x 20 square on the centre
+constexpr int kFountainAngleDeg = 90; // straight up
+constexpr unsigned char kFountainFade = 5;
+constexpr float kFountainSpeed = 2.0f; // px per update
+constexpr unsigned kFountainParticles = 50;
+
+void placeFountain(cParticleEffect& effect, float x, float y)
+{
+    effect.setArea(static_cast<int>(x) - kFountainHalfPx, static_cast<int>(y) - kFountainHalfPx,
+                   2 * kFountainHalfPx, 2 * kFountainHalfPx);
+}
+
+} // namespace
+
+cPowerUp::cPowerUp(tColor colour, float x, float y, tTriggerAction action)
+    : cTrigger(x, y, action), effect(gGraphics->particleEffects->createEffectFromFile("Particle01.png"))
+{
+    effect->setColor(colour);
+    effect->setAnimated(false);
+    placeFountain(*effect, x, y);
+    effect->setWorldSpace(true);
+    effect->angleMin = kFountainAngleDeg;
+    effect->angleMax = kFountainAngleDeg;
+    effect->fade = kFountainFade;
+    effect->initialSpeed = kFountainSpeed;
+    effect->setCount(kFountainParticles);
+}
+
+void cPowerUp::setSphere(float x, float y, float newRadius)
+{
+    cTrigger::setSphere(x, y, newRadius);
+    placeFountain(*effect, x, y);
+}

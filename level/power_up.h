@@ -1,0 +1,17 @@
+// A power-up: a trigger shown as a small fountain of particles in the colour it gives the player.
+#pragma once
+
+#include "level/trigger.h"
+#include "platform/colors.h"
+
+class cParticleEffect;
+
+class cPowerUp : public cTrigger {
+public:
+    cPowerUp(tColor colour, float x, float y, tTriggerAction action);
+
+    // Also moves the fountain's birth square onto the new centre.
+    void setSphere(float x, float y, float radius) override;
+
+    cParticleEffect* effect; // owned by the particle effect manager
+};

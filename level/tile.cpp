@@ -1,0 +1,96 @@
+#include "level/tile.h"
+
+#include "level/tile_map.h"
+#include "platform/animations.h"
+#include "platform/graphics.h"
+#include "platform/textures.h"
+
+namespace {
+
+constexpr int kDefaultTileSizePx = 32;  // before a texture manager exists
+
+int imageOfTileIndex(int n)
+{
+    cTileMap* map = registeredTileMap();
+    return map ? map->imageAt(n) : 0;
+}
+
+}  // namespace
+
+cTile::cTile(int id, int tileIndexValue) : cDrawable(id, 0), tileIndex(tileIndexValue)
+{
+    image = imageOfTileIndex(tileIndex);
+    worldSpace = true;
+    animated = false;
+    refreshSize();
+}
+
+void cTile::setTileIndex(int n)
+{
+    tileIndex = n;
+    image = imageOfTileIndex(n);
+    refreshSize();
+}
+
+void cTile::refreshSize()
+{
+    if (!gTextures) {
+        width = height = kDefaultTileSizePx;
+        return;
+    }
+    const unsigned id = static_cast<unsigned>(image);
+    width = static_cast<int>(gTextures->getImageWidth(id));
+    height = static_cast<int>(gTextures->getImageHeight(id));
+}
+
+bool cTile::hasFinishedOneShot() const
+{
+    return animated && animState.stopped && gAnimations &&
+           animState.loopsDone == gAnimations->getAnimation(static_cast<unsigned>(image)).loopLimit;
+}
+
+// A crayon block leaves the world once its one-shot animation has played out.
+void cTile::update()
+{
+    cDrawable::update();
+    if (hasFinishedOneShot()) {
+        visible = false;
+        solid = false;
+    }
+}
+
+void cTile::setImage(int id)
+{
+    image = id;
+    refreshSize();
+}
+
+void cTile::setPosition(float newX, float newY)
+{
+    setX(newX);
+    setY(newY);
+}
+
+void cTile::setPosition(cVector2 position) { setPosition(position.x, position.y); }
+
+void cTile::setX(float newX)
+{
+    x = newX;
+    ix = static_cast<int>(newX);
+}
+
+void cTile::setY(float newY)
+{
+    y = newY;
+    iy = static_cast<int>(newY);
+}
+
+void cTile::draw()
+{
+    if (!visible || tileIndex == kEmptyTileIndex)
+        return;
+    if (animated)
+        gAnimations->draw(animState, static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f, false);
+    else
+        gTextures->drawImage(static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f, false);
+}

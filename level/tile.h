@@ -1,0 +1,34 @@
+// One 32 x 32 cell of the tile map, and the game's general single-image drawable (backdrops, HUD pieces, cursors).
+// Looks its tileset images up through the registered tile map and sizes itself from the texture manager.
+#pragma once
+
+#include "draw/drawable.h"
+
+constexpr int kEmptyTileIndex = 64;  // never drawn; image 0
+
+class cTile : public cDrawable {
+public:
+    explicit cTile(int id = 0, int tileIndex = 0);
+
+    void setTileIndex(int n);
+
+    void update() override;
+    void setImage(int id) override;
+    void setPosition(float newX, float newY) override;
+    void setPosition(cVector2 position) override;
+    void setX(float newX) override;
+    void setY(float newY) override;
+    void draw() override;
+
+    int tileIndex;
+    bool foreground = false;
+    bool solid = false;
+    int ix = 0;       // whole-pixel copy of x
+    int iy = 0;       // whole-pixel copy of y
+    int width = 32;   // px, of the current image
+    int height = 32;  // px
+
+private:
+    void refreshSize();
+    bool hasFinishedOneShot() const;
+};

@@ -1,0 +1,66 @@
+// The level's fixed 500 x 500 grid of tiles (column-major), its tileset images and the two-pass batched drawing.
+// Created once by cGraphics and never reallocated: a level load overwrites the grid from the blank template.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/tile.h"
+#include "platform/graphics.h"
+
+constexpr int kTileMapSize = 500;          // tiles per side of the grid
+constexpr int kTileSizePx = 32;
+constexpr int kTilesetCells = 8;           // cells per side of a tileset picture
+constexpr int kViewColumns = 26;           // enough to cover 800 px at any sub-tile offset
+constexpr int kViewRows = 20;              // enough to cover 600 px at any sub-tile offset
+constexpr int kBatchCapacityQuads = kViewColumns * kViewRows;
+
+class cTileMap {
+public:
+    explicit cTileMap(cGraphics* owner);
+    ~cTileMap();
+    cTileMap(const cTileMap&) = delete;
+    cTileMap& operator=(const cTileMap&) = delete;
+
+    void reset();
+    void loadTileset(const std::string& name);
+    int imageAt(int n) const;
+    void setSize(int newColumns, int newRows);
+    void update();
+    void drawBack();
+    void drawFront(bool batched);
+    cTile& tileAt(int c, int r);
+
+    int getColumns() const { return columns; }
+    int getRows() const { return rows; }
+    int getBackCount() const { return backCount; }
+    int getFrontCount() const { return frontCount; }
+
+private:
+    struct cViewWindow {
+        int firstColumn, lastColumn;  // inclusive, clipped to the grid
+        int firstRow, lastRow;
+    };
+
+    cViewWindow viewWindow() const;
+    void appendQuad(const cTile& tile, std::vector<cVertex>& batch, int& count);
+    void drawBatch(const std::vector<cVertex>& batch, int count);
+
+    std::vector<cTile> tiles;        // kTileMapSize * kTileMapSize, tile (c, r) at c * kTileMapSize + r
+    cGraphics* graphics;
+    std::vector<int> tileImages;
+    int columns = 1;
+    int rows = 1;
+    cTile blankTile;                 // every tile of an empty grid is this one; reset copies it everywhere
+    cTile outsideTile;               // what coordinates off the grid see: always blank
+    cTexture* tilesetTexture = nullptr;
+    std::vector<cVertex> backQuads;  // 4 vertices a quad, reused every frame
+    int backCount = 0;
+    std::vector<cVertex> frontQuads;
+    int frontCount = 0;
+    std::vector<int> batchIndices;   // six a quad, filled once
+};
+
+// The process-wide tile map tiles look their images up in; the first registration wins.
+void registerTileMap(cTileMap* map);
+cTileMap* registeredTileMap();

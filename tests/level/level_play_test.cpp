@@ -1,0 +1,159 @@
+// Level play: the camera on real levels, deaths by falling and by time-out, and pausing while dying.
+#include "app/timer_ex.h"
+#include "draw/sprite.h"
+#include "entities/player.h"
+#include "game/game.h"
+#include "level/level_play.h"
+#include "level/tile.h"
+#include "platform/key_codes.h"
+#include "platform/world_offset.h"
+#include "tests/level/level_fixture.h"
+
+namespace {
+
+using LevelPlay = LevelTest;
+
+// A level of `columns` x `rows` tiles with a solid floor in its bottom row.
+std::string floorLevel(int columns, int rows)
+{
+    std::string text = "level\nfor\ntests\nbutton01.png\nb1:\nb1.png\nb2:\nb2.png\nb3:\nb3.png\nmusic:\ntune.mp3\nSize:\n" +
+                       std::to_string(columns) + " " + std::to_string(rows) + "\nStart:\n64 64\nExit:\n96 96\nTiles:\n";
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) text += r == rows - 1 ? "T 1 F , " : "F 64 F , ";
+        text += "\n";
+    }
+    return text;
+}
+
+TEST_F(LevelPlay, TheCameraFollowsTheCrayonAndStopsAtTheLevelEdge)
+{
+    writeLevel("wide.qmtl", floorLevel(50, 19));
+    enterBareLevel("wide.qmtl");
+    struct Case { float playerX; int cameraX; float backdropX; };
+    const Case cases[] = {
+        {1000, 500, 980.0f}, // the 32-pixel stand-in backdrop crosses the level as the camera does
+        {1590, 800, 1568.0f},
+    };
+    for (const Case& c : cases) {
+        gWorldOffset->x = 0;
+        gGame->player1->setPosition(c.playerX, 300);
+        gGame->updateCamera();
+        EXPECT_EQ(gWorldOffset->x, c.cameraX) << c.playerX;
+        EXPECT_FLOAT_EQ(gGame->backdrop1->getX(), c.backdropX) << c.playerX;
+    }
+}
+
+TEST_F(LevelPlay, ALevelSmallerThanTheViewIsCentred)
+{
+    enterBareLevel(); // 640 x 480
+    runFrames(2);
+    EXPECT_EQ(gWorldOffset->x, -80);
+    EXPECT_EQ(gWorldOffset->y, -60);
+}
+
+TEST_F(LevelPlay, ALevelExactlyOneViewLargeLeavesTheBackdropInPlace)
+{
+    writeLevel("view.qmtl", floorLevel(25, 19)); // 800 x 608
+    enterBareLevel("view.qmtl");
+    runFrames(2);
+    EXPECT_EQ(gWorldOffset->x, 0);
+    EXPECT_FLOAT_EQ(gGame->backdrop1->getX(), 0.0f);
+}
+
+TEST_F(LevelPlay, FallingBelowTheLevelKillsWithTimeLeft)
+{
+    enterBareLevel();
+    runFrames(1);
+    ASSERT_FALSE(gGame->player1->isDead());
+    gGame->player1->setPosition(300, 481);
+    runFrames(1);
+    EXPECT_TRUE(gGame->player1->isDead());
+    EXPECT_EQ(gGame->player1->velocityX, 0.0f);
+    EXPECT_GT(gGame->countdown->remaining(), 900.0f);
+}
+
+TEST_F(LevelPlay, RunningOutOfTimeKillsAndStopsTheClocks)
+{
+    enterBareLevel(kFixtureRoom, 0.1f);
+    runFrames(3);
+    EXPECT_FALSE(gGame->player1->isDead());
+    runFrames(5);
+    EXPECT_TRUE(gGame->player1->isDead());
+    const float levelTime = gGame->levelTimer->elapsed();
+    runFrames(5);
+    EXPECT_EQ(gGame->levelTimer->elapsed(), levelTime);
+}
+
+TEST_F(LevelPlay, TheLevelRestartsFourSecondsAfterADeathOrEndsTheGame)
+{
+    struct Case { int lives; int state; };
+    const Case cases[] = {{2, kStateEnterStage1}, {0, kStateEnterLose}};
+    for (const Case& c : cases) {
+        enterBareLevel();
+        runFrames(1);
+        gGame->player1->setDead(true);
+        gGame->lives = c.lives;
+        const int frames = framesUntilStateChanges(300);
+        EXPECT_NEAR(frames, 4.0 / (1.0 / 60.0 + 0.0001), 1.0) << c.lives; // the test clock's frames in 4 s
+        EXPECT_EQ(gGame->state, c.state) << c.lives;
+    }
+}
+
+TEST_F(LevelPlay, EscapeWhileDyingRestartsAtOnce)
+{
+    struct Case { int lives; int state; };
+    const Case cases[] = {{2, kStateEnterStage1}, {0, kStateEnterStage1}}; // the restart follows loseGame
+    for (const Case& c : cases) {
+        enterBareLevel();
+        runFrames(1);
+        gGame->player1->setDead(true);
+        gGame->lives = c.lives;
+        runFrames(10);
+        input.holdKey(nextFrame(), nextFrame(), kKeyEscape);
+        runFrames(1);
+        EXPECT_TRUE(gGame->paused) << c.lives;
+        EXPECT_EQ(gGame->state, c.state) << c.lives;
+    }
+}
+
+TEST_F(LevelPlay, ReturnLeavesOnlyThePracticeStage)
+{
+    struct Case { int state; int after; };
+    const Case cases[] = {{kStatePractice, kStateEnterStage1}, {kStateStage1, kStateStage1}};
+    for (const Case& c : cases) {
+        enterBareLevel();
+        gGame->state = c.state;
+        input.holdKey(nextFrame(), nextFrame(), kKeyReturn);
+        runFrames(1);
+        EXPECT_EQ(gGame->state, c.after) << c.state;
+    }
+}
+
+TEST(BlockedCursor, ShowsWhereNoBlockCanBeDrawn)
+{
+    struct Case { const char* what; int index; bool visible, blocksLeft, entity; eCursorLook look; };
+    const Case cases[] = {
+        {"empty tile", 64, false, true, false, kCursorFree},
+        {"faded block", 95, false, true, false, kCursorFreeAgain},
+        {"faded block, no blocks left", 95, false, false, false, kCursorRefused},
+        {"solid visible tile", 1, true, true, false, kCursorRefused},
+        {"no blocks left", 64, false, false, false, kCursorRefused},
+        {"an entity in the tile", 64, false, true, true, kCursorRefused},
+    };
+    for (const Case& c : cases) {
+        cTile tile;
+        tile.tileIndex = c.index;
+        tile.visible = c.visible;
+        EXPECT_EQ(cursorLook(tile, c.blocksLeft, c.entity), c.look) << c.what;
+    }
+}
+
+TEST(BlockedCursor, TheArenaAndBonusStagesShowNoCursor)
+{
+    for (int state : {kStateArena, kStateBonusStage2, kStateBonusStage3})
+        EXPECT_TRUE(isToolFreeLevelState(state)) << state;
+    for (int state : {kStatePractice, kStateStage1, kStateStage2, kStateStage3})
+        EXPECT_FALSE(isToolFreeLevelState(state)) << state;
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// Stage set-ups: what each stage places and sets, the practice reset, and the arena.
+#include "app/timer_ex.h"
+#include "draw/sprite.h"
+#include "entities/block_tool.h"
+#include "entities/enemy.h"
+#include "entities/player.h"
+#include "game/game.h"
+#include "level/collectible.h"
+#include "level/floor.h"
+#include "level/trigger.h"
+#include "tests/level/level_fixture.h"
+
+namespace {
+
+using StageSetup = LevelTest;
+
+template <class T>
+int instances()
+{
+    int n = 0;
+    for (T* item = cAutoList<T>::first(); item; item = cAutoList<T>::next()) ++n;
+    return n;
+}
+
+TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
+{
+    struct Case {
+        void (cGame::*setup)();
+        const char* file;
+        int state, world, level;
+        float seconds;
+        int blocks, floors, enemies, triggers, bebos;
+    };
+    const Case cases[] = {
+        // set-up                   file                 state               world level time blocks floors enemies
+        //                                                                                              triggers bebos
+        {&cGame::setupPractice,    "tutorial.qmtl",    kStatePractice,    0, 0, 350, 40,  0, 3,  1, 3},
+        {&cGame::setupStage1,      "level1final.qmtl", kStateStage1,      1, 1, 254, 50,  0, 10, 3, 4},
+        {&cGame::setupBonusStage2, "level1bonus.qmtl", kStateBonusStage2, 2, 0, 254, 100, 2, 11, 5, 0},
+        {&cGame::setupStage2,      "level2fin.qmtl",   kStateStage2,      2, 1, 254, 100, 2, 42, 6, 6},
+        {&cGame::setupBonusStage3, "level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, 0, 13, 3, 0},
+        {&cGame::setupStage3,      "level4fin3.qmtl",  kStateStage3,      3, 1, 404, 200, 0, 17, 5, 8},
+    };
+    for (const Case& c : cases) {
+        provideLevel(c.file);
+        (gGame->*c.setup)();
+        ASSERT_EQ(gGame->state, c.state) << c.file;
+        EXPECT_EQ(gGame->worldNumber, c.world) << c.file;
+        EXPECT_EQ(gGame->levelNumber, c.level) << c.file;
+        EXPECT_FLOAT_EQ(gGame->countdown->getDuration(), c.seconds) << c.file;
+        EXPECT_EQ(gGame->blockTool->limit, c.blocks) << c.file;
+        EXPECT_EQ(gGame->blockTool->used, 0) << c.file;
+        EXPECT_EQ(instances<cFloor>(), c.floors) << c.file;
+        EXPECT_EQ(instances<cEnemy>(), c.enemies) << c.file;
+        EXPECT_EQ(instances<cTrigger>(), c.triggers) << c.file;
+        EXPECT_EQ(gGame->bebosTotal, c.bebos) << c.file;
+        EXPECT_EQ(gGame->allBebosCollected(), c.bebos == 0) << c.file << ": a bonus exit works at once";
+        EXPECT_EQ(gGame->pointsBank, 0) << c.file;
+        ASSERT_NE(gGame->player1, nullptr) << c.file;
+        EXPECT_EQ(gGame->player1->sprite->x, 64.0f) << c.file;
+    }
+}
+
+TEST_F(StageSetup, Stage2EndsWithSixChalksInARow)
+{
+    provideLevel("level2fin.qmtl");
+    gGame->setupStage2();
+    std::vector<cEnemy*> enemies;
+    for (cEnemy* enemy = cAutoList<cEnemy>::first(); enemy; enemy = cAutoList<cEnemy>::next()) enemies.push_back(enemy);
+    ASSERT_EQ(enemies.size(), 42u);
+    for (int i = 0; i < 6; ++i) {
+        const cEnemy* chalk = enemies[36 + i];
+        EXPECT_FLOAT_EQ(chalk->sprite->x, 5312.0f + 96.0f * i - 50.0f) << i;
+        EXPECT_FLOAT_EQ(chalk->sprite->y, 64.0f - 50.0f) << i;
+    }
+}
+
+TEST_F(StageSetup, OnlyThePracticeStageResetsLivesAndScore)
+{
+    provideLevel("tutorial.qmtl");
+    provideLevel("level1final.qmtl");
+    gGame->lives = 1;
+    gGame->score = 2500;
+    gGame->livesAwarded = 2;
+    gGame->setupStage1();
+    EXPECT_EQ(gGame->lives, 1);
+    EXPECT_EQ(gGame->score, 2500);
+    gGame->setupPractice();
+    EXPECT_EQ(gGame->lives, 3);
+    EXPECT_EQ(gGame->score, 0);
+    EXPECT_EQ(gGame->livesAwarded, 0);
+}
+
+TEST_F(StageSetup, BonusAndLaterStagesHandOutTheLivesBankedPointsEarned)
+{
+    provideLevel("level1bonus.qmtl");
+    gGame->lives = 2;
+    gGame->score = 2100;
+    gGame->livesAwarded = 0;
+    gGame->setupBonusStage2();
+    EXPECT_EQ(gGame->lives, 4);
+    EXPECT_EQ(gGame->livesAwarded, 2);
+}
+
+TEST_F(StageSetup, RestartingAStageBuildsItAfresh)
+{
+    provideLevel("level1final.qmtl");
+    gGame->setupStage1();
+    gGame->setupStage1();
+    EXPECT_EQ(instances<cEnemy>(), 10);
+    EXPECT_EQ(instances<cTrigger>(), 3);
+    EXPECT_EQ(gGame->bebosTotal, 4);
+}
+
+TEST_F(StageSetup, TheExitLeadsToTheNextStage)
+{
+    struct Case { void (cGame::*setup)(); const char* file; tAction exit; };
+    const Case cases[] = {
+        {&cGame::setupPractice, "tutorial.qmtl", startStage1},
+        {&cGame::setupStage1, "level1final.qmtl", startStage2},
+        {&cGame::setupBonusStage2, "level1bonus.qmtl", startStage2},
+        {&cGame::setupStage2, "level2fin.qmtl", startStage3},
+        {&cGame::setupBonusStage3, "level2bonus.qmtl", startStage3},
+        {&cGame::setupStage3, "level4fin3.qmtl", finishGame},
+    };
+    for (const Case& c : cases) {
+        provideLevel(c.file);
+        (gGame->*c.setup)();
+        EXPECT_EQ(cTrigger::first()->callback, c.exit) << c.file;
+    }
+}
+
+TEST_F(StageSetup, TheArenaHasTwoCrayonsOfTheirClassesAndNoTimeLimit)
+{
+    provideLevel("multilevel.qmtl");
+    gGame->setupArena();
+    ASSERT_EQ(gGame->state, kStateArena);
+    ASSERT_NE(gGame->player2, nullptr);
+    struct Expected { tColor colour; float mass, acceleration; };
+    const Expected classes[] = {{colorRed, 2.0f, 0.015f}, {colorGreen, 1.0f, 0.02f}, {colorBlue, 0.75f, 0.04f}};
+    for (cPlayer* player : {gGame->player1, gGame->player2}) {
+        ASSERT_GE(player->arenaClass, 0);
+        ASSERT_LT(player->arenaClass, 3);
+        const Expected& e = classes[player->arenaClass];
+        EXPECT_EQ(player->sprite->getColor(), e.colour);
+        EXPECT_FLOAT_EQ(player->mass, e.mass);
+        EXPECT_FLOAT_EQ(player->acceleration, e.acceleration);
+    }
+    EXPECT_FLOAT_EQ(gGame->player1->sprite->x, 736.0f);
+    EXPECT_FLOAT_EQ(gGame->player2->sprite->x, 864.0f);
+    EXPECT_TRUE(gGame->player2->sprite->flip);
+    gGame->afterEnter();
+    gGame->countdown->restart(0.0f); // even an expired clock does not end a match
+    runFrames(10);
+    EXPECT_FALSE(gGame->player1->isDead());
+    EXPECT_FALSE(gGame->player2->isDead());
+}
+
+} // namespace
