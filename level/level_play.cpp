@@ -142,6 +142,7 @@ void drawBlockedCursor(const cGame& game)
 void cGame::levelUpdate()
 {
     cProfileScope section("LEVEL UPDATE");
+    if (!player1) return; // no level has been built: a state outside the table
     if (gInput->wasKeyPressed(kKeyEscape)) {
         if (paused) resume();
         else pause();
