@@ -1,23 +1,41 @@
-// Frame profiler interface; sections are opened by a scope guard and found by the name's address.
-// Until the measuring profiler exists the sections record nothing and find() reports none.
+// Frame profiler: a tree of named sections timed on the high-resolution counter. A section is
+// identified by the address of its name, so every begin of one section passes the same constant.
 #pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class cProfileNode
 {
 public:
-    const char* name = nullptr;
-    double lastSeconds = 0.0;
+    explicit cProfileNode(const char* sectionName, cProfileNode* parentNode = nullptr);
+    cProfileNode(const cProfileNode&) = delete;
+    cProfileNode& operator=(const cProfileNode&) = delete;
 
-    const cProfileNode* find(const char*) const { return nullptr; }
+    // First node with this name's address below this one: direct children first, then each child's subtree.
+    cProfileNode* find(const char* sectionName) const;
+    cProfileNode* addChild(const char* sectionName);
+
+    const char* name;
+    cProfileNode* parent;
+    int callCount = 0;
+    int depth = 0; // opens not yet closed
+    std::int64_t startTicks = 0; // counter value at the outermost open
+    double lastSeconds = 0.0;    // last complete outermost run
+    std::vector<std::unique_ptr<cProfileNode>> children; // in order of first open
 };
 
 class cProfiler
 {
 public:
-    cProfileNode root;
+    cProfiler();
 
-    void begin(const char*) {}
-    void end() {}
+    void begin(const char* name);
+    void end();
+
+    cProfileNode root;
+    cProfileNode* current;
 };
 
 extern cProfiler gProfiler;

@@ -4,9 +4,11 @@
 #include "app/timer_ex.h"
 #include "entities/block_tool.h"
 #include "entities/entity_manager.h"
+#include "game/volume_slider.h"
 #include "level/block_gauge.h"
 #include "level/collectible.h"
 #include "level/floor.h"
+#include "level/hint.h"
 #include "level/tile.h"
 #include "level/trigger.h"
 
@@ -25,6 +27,8 @@ cTile* newScreenTile()
 
 cGame::cGame(cSpritePool* spritePool)
 {
+    musicSlider = new cVolumeSlider(0.0f, 0.0f);
+    effectsSlider = new cVolumeSlider(0.0f, 0.0f);
     loadingScreen = newScreenTile();
     state = kStateEnterTitle;
     countdown = new cTimerEx();
@@ -51,6 +55,8 @@ cGame::cGame(cSpritePool* spritePool)
 
 cGame::~cGame()
 {
+    delete musicSlider;
+    delete effectsSlider;
     delete countdown;
     delete levelTimer;
     delete blockGauge;
@@ -66,6 +72,7 @@ cGame::~cGame()
 void cGame::clearLevelObjects()
 {
     cAutoList<cTrigger>::deleteAll();
+    cAutoList<cHint>::deleteAll();
     cAutoList<cCollectible>::deleteAll();
     cAutoList<cFloor>::deleteAll();
 }

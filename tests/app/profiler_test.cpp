@@ -1,0 +1,143 @@
+// Frame profiler: the section tree, recursion, identity by address, and the tree after a level frame.
+#include "app/main_loop.h"
+#include "app/profiler.h"
+#include "game/game.h"
+#include "tests/level/level_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+const char kA[] = "A";
+const char kB[] = "B";
+const char kC[] = "C";
+
+// Waits long enough for any clock to move.
+void spendTime()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+const cProfileNode* childNamed(const cProfileNode& node, const char* text)
+{
+    for (const auto& child : node.children) {
+        if (std::strcmp(child->name, text) == 0)
+            return child.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ProfilerTest, NestedSectionsFormATreeInOrderOfFirstOpen)
+{
+    cProfiler profiler;
+    profiler.begin(kA);
+    profiler.begin(kB);
+    profiler.end();
+    profiler.begin(kC);
+    profiler.end();
+    profiler.begin(kB);
+    profiler.end();
+    profiler.end();
+
+    EXPECT_EQ(profiler.current, &profiler.root);
+    ASSERT_EQ(profiler.root.children.size(), 1u);
+    const cProfileNode& a = *profiler.root.children[0];
+    EXPECT_EQ(a.name, kA);
+    EXPECT_EQ(a.parent, &profiler.root);
+    ASSERT_EQ(a.children.size(), 2u);
+    EXPECT_EQ(a.children[0]->name, kB);
+    EXPECT_EQ(a.children[0]->callCount, 2);
+    EXPECT_EQ(a.children[1]->name, kC);
+    EXPECT_EQ(profiler.root.find(kC), a.children[1].get());
+}
+
+TEST(ProfilerTest, RecursionCountsEveryOpenButOnlyTheOuterCloseRecordsTime)
+{
+    cProfiler profiler;
+    profiler.begin(kA);
+    profiler.begin(kA);
+    spendTime();
+    profiler.end();
+    const cProfileNode& a = *profiler.root.find(kA);
+    EXPECT_EQ(profiler.root.children.size(), 1u);
+    EXPECT_EQ(a.callCount, 2);
+    EXPECT_EQ(a.depth, 1);
+    EXPECT_EQ(a.lastSeconds, 0.0);
+    EXPECT_EQ(profiler.current, &a);
+
+    profiler.end();
+    EXPECT_EQ(a.depth, 0);
+    EXPECT_GT(a.lastSeconds, 0.0);
+    EXPECT_EQ(profiler.current, &profiler.root);
+}
+
+TEST(ProfilerTest, EqualTextsAtDifferentAddressesAreTwoSections)
+{
+    static const char first[] = "same";
+    static const char second[] = "same";
+    cProfiler profiler;
+    profiler.begin(first);
+    profiler.end();
+    profiler.begin(second);
+    profiler.end();
+    ASSERT_EQ(profiler.root.children.size(), 2u);
+    EXPECT_EQ(profiler.root.find(first), profiler.root.children[0].get());
+    EXPECT_EQ(profiler.root.find(second), profiler.root.children[1].get());
+}
+
+TEST(ProfilerTest, FindSearchesChildrenFirstThenEachSubtreeAndReportsUnknownNamesAsNone)
+{
+    cProfiler profiler;
+    profiler.begin(kA);
+    profiler.begin(kB);
+    profiler.begin(kC);
+    profiler.end();
+    profiler.end();
+    profiler.end();
+    profiler.begin(kC);
+    profiler.end();
+
+    EXPECT_EQ(profiler.root.find(kC), profiler.root.children[1].get());
+    EXPECT_EQ(profiler.root.children[0]->find(kC)->parent->name, kB);
+    EXPECT_EQ(profiler.root.find("never opened"), nullptr);
+}
+
+TEST(ProfilerTest, AnUnmatchedEndLeavesTheCurrentSectionAndRecordsNothing)
+{
+    cProfiler profiler;
+    profiler.end();
+    EXPECT_EQ(profiler.current, &profiler.root);
+    EXPECT_EQ(profiler.root.depth, -1);
+
+    profiler.begin(kA);
+    profiler.end();
+    profiler.end();
+    EXPECT_EQ(profiler.current, &profiler.root);
+    EXPECT_EQ(profiler.root.depth, -2);
+    EXPECT_EQ(profiler.root.lastSeconds, 0.0);
+}
+
+using ProfiledFrameTest = LevelTest;
+
+TEST_F(ProfiledFrameTest, OneLevelFrameNestsTheLevelSectionsInsideTheGameSectionsInsideTheMainLoop)
+{
+    enterBareLevel();
+    runFrames(1);
+
+    const cProfileNode* mainLoop = childNamed(gProfiler.root, "MAIN LOOP");
+    ASSERT_NE(mainLoop, nullptr);
+    ASSERT_GE(mainLoop->children.size(), 2u);
+    EXPECT_STREQ(mainLoop->children[0]->name, "GS UPDATE");
+    EXPECT_STREQ(mainLoop->children[1]->name, "GS RENDER");
+    EXPECT_NE(childNamed(*mainLoop->children[0], "LEVEL UPDATE"), nullptr);
+    EXPECT_NE(childNamed(*mainLoop->children[1], "LEVEL RENDER"), nullptr);
+    EXPECT_EQ(gProfiler.current, &gProfiler.root);
+    EXPECT_GT(gMainLoopSeconds, 0.0);
+    EXPECT_EQ(gMainLoopSeconds, mainLoop->lastSeconds);
+}
