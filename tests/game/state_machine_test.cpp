@@ -2,6 +2,7 @@
 #include "app/timer.h"
 #include "app/timer_ex.h"
 #include "game/game.h"
+#include "level/tile.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "tests/support/headless_game.h"
@@ -78,16 +79,20 @@ TEST_F(StateMachineTest, AnOddStateWrittenDuringAFrameRendersOnlyTheWhiteClear)
     EXPECT_EQ(pixelAt(799, 599), colorWhite);
 }
 
+// The backdrops cover the clear colour, so they are hidden to see what lies under them.
 TEST_F(StateMachineTest, DarkScreensClearToBlack)
 {
-    for (int enterState : {kStateEnterCredits, kStateEnterWin, kStateEnterLose}) {
+    const auto clearColourUnderScreen = [this](int enterState) {
         gGame->state = enterState;
         runFrames(1);
-        EXPECT_EQ(pixelAt(400, 300), colorBlack) << enterState;
-    }
-    gGame->state = kStateEnterTitle;
-    runFrames(1);
-    EXPECT_EQ(pixelAt(400, 300), colorWhite);
+        for (cTile* backdrop : {gGame->backdrop1, gGame->backdrop2, gGame->backdrop3})
+            backdrop->visible = false;
+        runFrames(1);
+        return pixelAt(2, 300);
+    };
+    for (int enterState : {kStateEnterCredits, kStateEnterWin, kStateEnterLose})
+        EXPECT_EQ(clearColourUnderScreen(enterState), colorBlack) << enterState;
+    EXPECT_EQ(clearColourUnderScreen(kStateEnterTitle), colorWhite);
 }
 
 TEST_F(StateMachineTest, PauseStopsAndResumeRestartsTheLevelClocks)
