@@ -2,8 +2,8 @@
 #include "app/timer.h"
 #include "app/timer_ex.h"
 #include "game/game.h"
-#include "level/tile.h"
 #include "platform/clock.h"
+#include "level/tile.h"
 #include "platform/graphics.h"
 #include "tests/support/headless_game.h"
 
@@ -79,20 +79,21 @@ TEST_F(StateMachineTest, AnOddStateWrittenDuringAFrameRendersOnlyTheWhiteClear)
     EXPECT_EQ(pixelAt(799, 599), colorWhite);
 }
 
-// The backdrops cover the clear colour, so they are hidden to see what lies under them.
 TEST_F(StateMachineTest, DarkScreensClearToBlack)
 {
-    const auto clearColourUnderScreen = [this](int enterState) {
+    for (int enterState : {kStateEnterCredits, kStateEnterWin, kStateEnterLose}) {
         gGame->state = enterState;
         runFrames(1);
-        for (cTile* backdrop : {gGame->backdrop1, gGame->backdrop2, gGame->backdrop3})
-            backdrop->visible = false;
-        runFrames(1);
-        return pixelAt(2, 300);
-    };
-    for (int enterState : {kStateEnterCredits, kStateEnterWin, kStateEnterLose})
-        EXPECT_EQ(clearColourUnderScreen(enterState), colorBlack) << enterState;
-    EXPECT_EQ(clearColourUnderScreen(kStateEnterTitle), colorWhite);
+        gGame->backdrop1->visible = false; // the screens' pictures cover the whole frame
+        gGame->backdrop2->visible = false;
+        gGame->render();
+        EXPECT_EQ(pixelAt(795, 300), colorBlack) << enterState;
+    }
+    gGame->state = kStateEnterTitle;
+    runFrames(1);
+    gGame->backdrop1->visible = false;
+    gGame->render();
+    EXPECT_EQ(pixelAt(795, 300), colorWhite);
 }
 
 TEST_F(StateMachineTest, PauseStopsAndResumeRestartsTheLevelClocks)
