@@ -18,8 +18,6 @@ public:
     void refill();
     void reset(int newLimit);
 
-    int blocksLeft() const { return limit - used; }
-
     int used = 0;  // drawn since the last reset, minus refills; never below 0
     int limit = kDefaultBlockLimit;
 

@@ -33,7 +33,6 @@ public:
 
     // Switches power-ups; taking any power-up restarts its time and gives all blocks back.
     void setPowerUp(tColor colour);
-    bool hasPowerUp(tColor colour) const { return powerUp == colour; }
 
     cTimer idleTimer;       // restarted by walking, jumping and drawing; standing still refills blocks
     cTimerEx powerUpTimer;  // the current power-up against its duration

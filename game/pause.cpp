@@ -40,5 +40,6 @@ bool cGame::isPlayerDead() const
 
 void cGame::turnPlayerBlack()
 {
-    player1->setPowerUp(kBlackPowerUp);
+    if (player1)
+        player1->setPowerUp(kBlackPowerUp);
 }

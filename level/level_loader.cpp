@@ -12,6 +12,7 @@
 #include "draw/particle_effect.h"
 #include "draw/particle_effect_manager.h"
 #include "game/game.h"
+#include "game/volume_slider.h"
 #include "level/level_end.h"
 #include "level/level_file.h"
 #include "level/tile.h"
@@ -67,6 +68,7 @@ void loadPictures(cGame& game, const cLevelFile& level)
 void loadMusic(cGame& game, const cLevelFile& level)
 {
     game.music = gSound->loadSound(level.music, false, true, kSoundModeHardware);
+    applyMusicVolume();
 }
 
 void createExit(cGame& game, const cLevelFile& level)

@@ -1,6 +1,8 @@
 // cGame::setupPauseMenu and the pause drawing.
 #include "level/pause_menu.h"
 
+#include <cstdio>
+
 #include "draw/gui.h"
 #include "game/game.h"
 #include "level/hud.h"
@@ -18,6 +20,8 @@ constexpr unsigned kFormatCentred = 1;
 constexpr destRect kWholeScreen{0, 0, 800, 600};
 constexpr destRect kStageTextArea{300, 160, 500, 210};
 constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr const char* kPauseButtonImage = "button01.png";
+constexpr unsigned kPauseButtonSizePx = 150;
 
 void resumeGame()
 {

@@ -7,7 +7,3 @@ constexpr unsigned kPauseTitleFont = 3; // see the font numbering in level/hud.h
 
 // Draws the pause screen over the level, ending with the cursor.
 void drawPauseScreen(const cGame& game);
-
-// The three resume/restart/quit buttons' common picture and size.
-constexpr const char* kPauseButtonImage = "button01.png";
-constexpr unsigned kPauseButtonSizePx = 150;

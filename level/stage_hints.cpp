@@ -1,9 +1,6 @@
 // Hint signs of the stages: placed after the level file is loaded, drawn behind the entities.
-// The signs themselves come with the front end; until they are built in, stages place none.
-#include "level/stages.h"
-
-#if __has_include("level/hint.h")
 #include "level/hint.h"
+#include "level/stages.h"
 
 void placeHints(std::span<const cHintPlacement> hints)
 {
@@ -12,9 +9,5 @@ void placeHints(std::span<const cHintPlacement> hints)
 
 void drawHints()
 {
-    for (cHint* hint = cHint::first(); hint; hint = cHint::next()) hint->sign.draw();
+    for (cHint* hint = cAutoList<cHint>::first(); hint; hint = cAutoList<cHint>::next()) hint->sign.draw();
 }
-#else
-void placeHints(std::span<const cHintPlacement>) {}
-void drawHints() {}
-#endif

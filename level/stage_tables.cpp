@@ -114,7 +114,8 @@ constexpr cBeboPlacement kStage3Bebos[] = {
 
 } // namespace
 
-// file                 running state           world level time  blocks exit action    lives  practice
+// Each stage: file, running state, world and level number, time limit (s), block limit, exit action,
+// whether it awards banked lives, whether it is the practice stage, then its placements.
 const cStageSetup kPracticeStage = {"tutorial.qmtl", kStatePractice, 0, 0, 350, 40, startStage1, false, true,
                                     kPracticeHints, {}, kPracticeEnemies, {}, kPracticeBebos};
 const cStageSetup kStage1 = {"level1final.qmtl", kStateStage1, 1, 1, 254, 50, startStage2, false, false,

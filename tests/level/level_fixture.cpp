@@ -17,6 +17,7 @@ const std::filesystem::path kFixtureFolder = "tests/fixtures/levels";
 
 void LevelTest::SetUp()
 {
+    spritePoolForEntities = nullptr; // an earlier game's pool is gone; this game's entity manager names its own
     HeadlessGame::SetUp();
     static int serial = 0;
     folder = std::filesystem::temp_directory_path() /
@@ -32,7 +33,7 @@ void LevelTest::TearDown()
     gLevelFolder = previousFolder;
     std::filesystem::remove_all(folder);
     HeadlessGame::TearDown();
-    spritePoolForEntities = nullptr; // the next test's game has a pool of its own
+    spritePoolForEntities = nullptr;
 }
 
 void LevelTest::provideLevel(const std::string& name, const std::string& fixture)

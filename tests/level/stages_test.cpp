@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "level/collectible.h"
 #include "level/floor.h"
+#include "level/hint.h"
 #include "level/trigger.h"
 #include "tests/level/level_fixture.h"
 
@@ -29,17 +30,17 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
         const char* file;
         int state, world, level;
         float seconds;
-        int blocks, floors, enemies, triggers, bebos;
+        int blocks, hints, floors, enemies, triggers, bebos;
     };
     const Case cases[] = {
-        // set-up                   file                 state               world level time blocks floors enemies
-        //                                                                                              triggers bebos
-        {&cGame::setupPractice,    "tutorial.qmtl",    kStatePractice,    0, 0, 350, 40,  0, 3,  1, 3},
-        {&cGame::setupStage1,      "level1final.qmtl", kStateStage1,      1, 1, 254, 50,  0, 10, 3, 4},
-        {&cGame::setupBonusStage2, "level1bonus.qmtl", kStateBonusStage2, 2, 0, 254, 100, 2, 11, 5, 0},
-        {&cGame::setupStage2,      "level2fin.qmtl",   kStateStage2,      2, 1, 254, 100, 2, 42, 6, 6},
-        {&cGame::setupBonusStage3, "level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, 0, 13, 3, 0},
-        {&cGame::setupStage3,      "level4fin3.qmtl",  kStateStage3,      3, 1, 404, 200, 0, 17, 5, 8},
+        // set-up                   file                 state           world level time blocks hints floors
+        //                                                                                  enemies triggers bebos
+        {&cGame::setupPractice,    "tutorial.qmtl",    kStatePractice,    0, 0, 350, 40,  5, 0, 3,  1, 3},
+        {&cGame::setupStage1,      "level1final.qmtl", kStateStage1,      1, 1, 254, 50,  3, 0, 10, 3, 4},
+        {&cGame::setupBonusStage2, "level1bonus.qmtl", kStateBonusStage2, 2, 0, 254, 100, 0, 2, 11, 5, 0},
+        {&cGame::setupStage2,      "level2fin.qmtl",   kStateStage2,      2, 1, 254, 100, 3, 2, 42, 6, 6},
+        {&cGame::setupBonusStage3, "level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, 0, 0, 13, 3, 0},
+        {&cGame::setupStage3,      "level4fin3.qmtl",  kStateStage3,      3, 1, 404, 200, 1, 0, 17, 5, 8},
     };
     for (const Case& c : cases) {
         provideLevel(c.file);
@@ -50,6 +51,7 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
         EXPECT_FLOAT_EQ(gGame->countdown->getDuration(), c.seconds) << c.file;
         EXPECT_EQ(gGame->blockTool->limit, c.blocks) << c.file;
         EXPECT_EQ(gGame->blockTool->used, 0) << c.file;
+        EXPECT_EQ(instances<cHint>(), c.hints) << c.file;
         EXPECT_EQ(instances<cFloor>(), c.floors) << c.file;
         EXPECT_EQ(instances<cEnemy>(), c.enemies) << c.file;
         EXPECT_EQ(instances<cTrigger>(), c.triggers) << c.file;
