@@ -111,7 +111,7 @@ void cGame::enterTitle()
     gFonts->loadFont("Gadzoox.ttf", false, 44, true, false);
     gGUI->labelFont = gFonts->loadFont("Seriffic Grunge.ttf", false, 27, false, false);
     music = gSound->loadSound("Title.mp3", false, false, kSoundModeHardware);
-    applyMusicVolume();
+    applyMusicVolume(*musicSlider);
     backdrop1->setImage(loadWholeImage("main_menu.png"));
     backdrop1->setPosition(0.0f, 0.0f);
     cursor->setColor(randomColor());

@@ -39,7 +39,7 @@ void setGroupVolume(cSoundGroup* group, const cVolumeSlider& slider)
 void stepMusic(float delta)
 {
     gGame->musicSlider->adjust(delta);
-    applyMusicVolume();
+    applyMusicVolume(*gGame->musicSlider);
 }
 
 void stepEffects(float delta)
@@ -50,9 +50,9 @@ void stepEffects(float delta)
 
 } // namespace
 
-void applyMusicVolume()
+void applyMusicVolume(const cVolumeSlider& musicSlider)
 {
-    setGroupVolume(gSound->musicGroup, *gGame->musicSlider);
+    setGroupVolume(gSound->musicGroup, musicSlider);
 }
 
 void musicDown() { stepMusic(-kVolumeStep); }

@@ -21,7 +21,7 @@ public:
 };
 
 // The music group's volume follows the music slider; called whenever new music starts.
-void applyMusicVolume();
+void applyMusicVolume(const cVolumeSlider& musicSlider);
 
 // Options screen buttons: one step of a slider, applied at once to its sound group.
 void musicDown();

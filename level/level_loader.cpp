@@ -68,7 +68,7 @@ void loadPictures(cGame& game, const cLevelFile& level)
 void loadMusic(cGame& game, const cLevelFile& level)
 {
     game.music = gSound->loadSound(level.music, false, true, kSoundModeHardware);
-    applyMusicVolume();
+    applyMusicVolume(*game.musicSlider);
 }
 
 void createExit(cGame& game, const cLevelFile& level)

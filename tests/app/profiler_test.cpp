@@ -91,21 +91,31 @@ TEST(ProfilerTest, EqualTextsAtDifferentAddressesAreTwoSections)
     EXPECT_EQ(profiler.root.find(second), profiler.root.children[1].get());
 }
 
-TEST(ProfilerTest, FindSearchesChildrenFirstThenEachSubtreeAndReportsUnknownNamesAsNone)
+TEST(ProfilerTest, ASectionIsFoundAnywhereBelowTheCurrentOneAndDirectChildrenComeFirst)
 {
     cProfiler profiler;
+    profiler.begin(kC); // root/C
+    profiler.end();
     profiler.begin(kA);
-    profiler.begin(kB);
-    profiler.begin(kC);
+    profiler.begin(kC); // not below A yet: A/C
     profiler.end();
     profiler.end();
-    profiler.end();
-    profiler.begin(kC);
-    profiler.end();
+    ASSERT_EQ(profiler.root.children.size(), 2u);
+    const cProfileNode* rootC = profiler.root.children[0].get();
+    const cProfileNode* deepC = profiler.root.children[1]->children[0].get();
 
-    EXPECT_EQ(profiler.root.find(kC), profiler.root.children[1].get());
-    EXPECT_EQ(profiler.root.children[0]->find(kC)->parent->name, kB);
+    EXPECT_EQ(profiler.root.find(kC), rootC);
+    EXPECT_EQ(profiler.root.children[1]->find(kC), deepC);
     EXPECT_EQ(profiler.root.find("never opened"), nullptr);
+
+    profiler.begin(kA);
+    profiler.begin(kB); // A/B
+    profiler.end();
+    profiler.end();
+    profiler.begin(kB); // opened at the root, found at A/B rather than made again
+    EXPECT_EQ(profiler.current, profiler.root.children[1]->children[1].get());
+    EXPECT_EQ(profiler.current->callCount, 2);
+    EXPECT_EQ(profiler.root.children.size(), 2u);
 }
 
 TEST(ProfilerTest, AnUnmatchedEndLeavesTheCurrentSectionAndRecordsNothing)

@@ -3,6 +3,7 @@
 #include "app/timer_ex.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "level/tile.h"
 #include "platform/graphics.h"
 #include "tests/support/headless_game.h"
 
@@ -83,11 +84,16 @@ TEST_F(StateMachineTest, DarkScreensClearToBlack)
     for (int enterState : {kStateEnterCredits, kStateEnterWin, kStateEnterLose}) {
         gGame->state = enterState;
         runFrames(1);
-        EXPECT_EQ(pixelAt(400, 300), colorBlack) << enterState;
+        gGame->backdrop1->visible = false; // the screens' pictures cover the whole frame
+        gGame->backdrop2->visible = false;
+        gGame->render();
+        EXPECT_EQ(pixelAt(795, 300), colorBlack) << enterState;
     }
     gGame->state = kStateEnterTitle;
     runFrames(1);
-    EXPECT_EQ(pixelAt(400, 300), colorWhite);
+    gGame->backdrop1->visible = false;
+    gGame->render();
+    EXPECT_EQ(pixelAt(795, 300), colorWhite);
 }
 
 TEST_F(StateMachineTest, PauseStopsAndResumeRestartsTheLevelClocks)

@@ -4,6 +4,7 @@
 #include "draw/sprite.h"
 #include "game/game.h"
 #include "platform/sound.h"
+#include "tests/level/level_fixture.h"
 #include "tests/support/headless_game.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,17 @@ TEST_F(VolumeCallbackTest, ButtonsSetTheirGroupAtOnceAndTheTitleReappliesTheMusi
     EXPECT_EQ(gSound->musicGroup->getVolume(), gGame->musicSlider->value);
     EXPECT_EQ(gSound->sfxGroup->getVolume(), gGame->effectsSlider->value);
     EXPECT_EQ(gSound->masterGroup->getVolume(), 1.0f);
+}
+
+using LevelMusicVolumeTest = LevelTest;
+
+TEST_F(LevelMusicVolumeTest, LoadingALevelPlaysItsMusicAtTheMusicSlidersVolume)
+{
+    musicDown();
+    musicDown();
+    musicDown();
+    gSound->musicGroup->setVolume(1.0f);
+    enterBareLevel();
+    EXPECT_EQ(gSound->musicGroup->getVolume(), gGame->musicSlider->value);
+    EXPECT_LT(gSound->musicGroup->getVolume(), 0.71f);
 }

@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "platform/graphics.h"
-#include "platform/render_device.h"
 #include "platform/world_offset.h"
 #include "tests/level/level_fixture.h"
 
@@ -54,13 +53,13 @@ TEST_F(HintTest, APlacedSignIsDrawnInTheLevelAndGoesWithIt)
         return area;
     };
     enterBareLevel();
-    runFrames(40); // the start wipe has left the screen
+    gGame->wipeActive = false; // the start wipe would cover the view
+    runFrames(2);
     gGame->render();
     const std::vector<tColor> without = signArea();
     new cHint(0, 64.0f + static_cast<float>(gWorldOffset->x), 64.0f + static_cast<float>(gWorldOffset->y));
     gGame->render();
     EXPECT_NE(signArea(), without);
-    savePicturePng("/tmp/fe/hint.png");
 
     gGame->clearLevelObjects();
     EXPECT_EQ(cHint::count(), 0u);
