@@ -223,6 +223,16 @@ std::string lowerCased(std::string text) {
     return text;
 }
 
+// (line, disk path) of every file a level names; pictures are lower-cased as the texture manager does.
+std::vector<std::pair<int, std::string>> filesNamedInLevel(const std::vector<std::string>& levelLines) {
+    std::vector<std::pair<int, std::string>> named = {
+        {kTilesetLine, kTextureFolder + lowerCased(levelLine(levelLines, kTilesetLine))},
+        {kMusicLine, kAudioFolder + levelLine(levelLines, kMusicLine)},
+    };
+    for (int line : kBackdropLines) named.emplace_back(line, kTextureFolder + lowerCased(levelLine(levelLines, line)));
+    return named;
+}
+
 // Width and height from a PNG's IHDR chunk; zero when the file is no PNG.
 cPictureSize pngSize(const std::string& path) {
     constexpr std::size_t kHeaderBytes = 24;
@@ -258,7 +268,9 @@ protected:
 TEST_F(Content, EveryFileNamedInTheCodeExistsUnderExactlyThatName) {
     const std::map<std::string, std::string> named = filesNamedInSources();
     ASSERT_FALSE(named.empty());
-    for (const auto& [path, where] : named) EXPECT_TRUE(existsExactly(path)) << path << " is missing, named as " << where;
+    for (const auto& [path, where] : named) {
+        EXPECT_TRUE(existsExactly(path)) << path << " is missing, named as " << where;
+    }
 }
 
 TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells) {
@@ -267,15 +279,10 @@ TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells) {
     for (const std::string& level : levels) {
         SCOPED_TRACE(level);
         const std::vector<std::string> levelLines = lines(readFile(kLevelFolder + level));
-        std::vector<std::pair<int, std::string>> named = {
-            {kTilesetLine, kTextureFolder + lowerCased(levelLine(levelLines, kTilesetLine))},
-            {kMusicLine, kAudioFolder + levelLine(levelLines, kMusicLine)},
-        };
-        for (int line : kBackdropLines) named.emplace_back(line, kTextureFolder + lowerCased(levelLine(levelLines, line)));
-        for (const auto& [line, path] : named) {
+        for (const auto& [line, path] : filesNamedInLevel(levelLines)) {
             const std::string name = levelLine(levelLines, line);
             EXPECT_TRUE(isBareAssetName(name) && existsExactly(path))
-                << level << " line " << line << " names \"" << name << "\", missing as " << path;
+                << "line " << line << " names \"" << name << "\", missing as " << path;
         }
         expectTextureSize(lowerCased(levelLine(levelLines, kTilesetLine)), kTilesetSidePx, kTilesetSidePx);
     }
