@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "platform/textures.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ bool isEnterState(int state)
 {
     return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1;
 }
+
+// The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
+constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
+constexpr uvRect kRefusedCursorHalf{0.5f, 1.0f, 0.0f, 1.0f};
 
 bool isLevelState(int state)
 {
@@ -71,6 +76,8 @@ void cGame::runEnterHandler()
 
 void cGame::afterEnter()
 {
+    cursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kCursorHalf)));
+    drawCursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kRefusedCursorHalf)));
     gWorldOffset->x = 0;
     gWorldOffset->y = 0;
     setMasterVolume(1.0f);
