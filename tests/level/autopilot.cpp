@@ -1,0 +1,362 @@
+// The autopilot: a route follower that plans over the live tile map and drives the real input layer.
+#include "tests/level/autopilot.h"
+
+#include "draw/sprite.h"
+#include "entities/physics.h"
+#include "entities/player.h"
+#include "game/game.h"
+#include "level/tile.h"
+#include "level/tile_map.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/key_codes.h"
+#include "platform/world_offset.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <sstream>
+
+namespace {
+
+constexpr int kTilePx = 32;
+constexpr int kPlayerRows = 3;          // the player is 96 px tall
+constexpr int kPlainJumpRows = 3;       // a plain jump climbs 133 px
+constexpr int kHighJumpRows = 6;        // the green one 215 px
+// Columns a jump carries the player sideways, by rows climbed (index = rows).
+constexpr int kJumpColumnsByRise[] = {0, 6, 5, 4, 5, 5, 4};
+constexpr int kMoveFrameLimit = 600;    // a single walk or jump that takes longer is stuck
+constexpr int kGoalFrameLimit = 7200;   // two minutes on one goal
+constexpr int kDrawFrameLimit = 90;
+constexpr int kTakeoffInsetPx = 12;     // from the edge of the take-off cell: more than a frame's slide
+constexpr int kDrawnBlockIndex = 95;
+constexpr float kWalkStepPx = 5.0f;     // normal running speed
+constexpr float kIceSpeedPerPx = 1.0f / 80.0f; // wanted ice velocity per pixel still to go
+constexpr float kIceTolerance = 0.04f;
+
+cPlayer* player() { return gGame ? gGame->player1 : nullptr; }
+
+int floorDiv(float v) { return static_cast<int>(std::floor(v / kTilePx)); }
+
+} // namespace
+
+cAutopilot::cAutopilot(std::vector<cRoute> routesToPlay) : routes(std::move(routesToPlay)) {}
+
+void cAutopilot::read(cInputSnapshot& snapshot)
+{
+    snapshot = {};
+    if (!gGame || !problem.empty()) return;
+    startRouteOnEnter(gGame->state);
+    if (route && player() && !player()->isDead()) act(snapshot);
+    jumpKeyWasDown = snapshot.keys[kKeyW] & kKeyDown;
+}
+
+// A stage's set-up has run when its running state shows up with a new player (a restart makes a new one).
+void cAutopilot::startRouteOnEnter(int state)
+{
+    if (state == lastState && player() == lastPlayer) return;
+    lastState = state;
+    lastPlayer = player();
+    route = nullptr;
+    for (const cRoute& candidate : routes)
+        if (candidate.enterState - 1 == state) route = &candidate;
+    goalIndex = 0;
+    framesOnGoal = 0;
+    phase = ePhase::Plan;
+    fire = false;
+}
+
+void cAutopilot::act(cInputSnapshot& snapshot)
+{
+    if (fire) {
+        hold(kKeyF, snapshot);
+        hold(kKeyH, snapshot);
+    }
+    if (goalIndex >= static_cast<int>(route->goals.size())) return;
+    if (++framesOnGoal > kGoalFrameLimit) return fail("goal takes too long");
+    if (pursue(route->goals[goalIndex], snapshot)) {
+        ++goalIndex;
+        framesOnGoal = 0;
+        phase = ePhase::Plan;
+    }
+}
+
+bool cAutopilot::pursue(const cGoal& goal, cInputSnapshot& snapshot)
+{
+    switch (goal.kind) {
+    case eGoal::Stand:
+        return standAt({goal.column, goal.row}, snapshot);
+    case eGoal::Jump:
+        return jumpInPlace(snapshot);
+    case eGoal::Draw:
+        return drawBlock({goal.column, goal.row}, snapshot);
+    case eGoal::Dig:
+        hold(kKeyS, snapshot);
+        return framesOnGoal > 2 && !grounded();
+    case eGoal::Fire:
+        fire = goal.column != 0;
+        return true;
+    case eGoal::Wait:
+        return framesOnGoal >= goal.column;
+    }
+    return true;
+}
+
+bool cAutopilot::standAt(cCell target, cInputSnapshot& snapshot)
+{
+    if (phase == ePhase::Plan) {
+        if (!grounded()) return false; // still falling: plan from where it lands
+        const cCell here = standingCell();
+        if (here == target) return true;
+        if (!planFirstMove(here, target, move)) {
+            std::ostringstream why;
+            why << "no way from (" << here.c << ", " << here.r << ") to (" << target.c << ", " << target.r << ")";
+            fail(why.str());
+            return false;
+        }
+        phase = move.jump ? ePhase::Align : ePhase::Walk;
+        moveFrom = here;
+        framesOnMove = 0;
+        if (std::getenv("AUTOPILOT_TRACE"))
+            fprintf(stderr, "plan (%d,%d)->(%d,%d) %s x=%.1f y=%.1f\n", here.c, here.r, move.to.c, move.to.r,
+                    move.jump ? "jump" : "walk", player()->sprite->x, player()->sprite->y);
+    }
+    stepMove(snapshot);
+    return false;
+}
+
+void cAutopilot::stepMove(cInputSnapshot& snapshot)
+{
+    if (++framesOnMove > kMoveFrameLimit) return fail("stuck on a move");
+    const float x = player()->sprite->x;
+    const int direction = move.to.c > moveFrom.c ? 1 : (move.to.c < moveFrom.c ? -1 : 0);
+    const float landingX = static_cast<float>(move.to.c * kTilePx + kTilePx / 2);
+    switch (phase) {
+    case ePhase::Walk:
+        steerTowards(landingX, snapshot);
+        if (grounded() && framesOnMove > 1 && standingCell() == move.to) phase = ePhase::Plan;
+        else if (grounded() && std::fabs(x - landingX) < kWalkStepPx && standingCell() != move.to) phase = ePhase::Plan;
+        return;
+    case ePhase::Align: {
+        const float takeoff = takeoffX(moveFrom, direction);
+        steerTowards(takeoff, snapshot);
+        if (std::getenv("AUTOPILOT_TRACE"))
+            fprintf(stderr, "  align x=%.1f takeoff=%.1f grounded=%d\n", x, takeoff, grounded());
+        const bool againstAWall = framesOnMove > 2 && x == lastX; // a step in the way: jump from here
+        if (grounded() && (std::fabs(x - takeoff) <= kWalkStepPx || againstAWall)) phase = ePhase::Leap;
+        lastX = x;
+        return;
+    }
+    case ePhase::Leap:
+        if (jumpKeyWasDown) return; // the jump key must come up between jumps
+        pressJump(move.to.r < moveFrom.r ? 0 : direction, snapshot); // a climb goes up first
+        phase = ePhase::Fly;
+        framesOnMove = 1;
+        return;
+    case ePhase::Fly:
+        if (((direction > 0 && x < landingX - kWalkStepPx) || (direction < 0 && x > landingX + kWalkStepPx)) &&
+            mayDriftSideways(direction))
+            hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+        if (std::getenv("AUTOPILOT_TRACE"))
+            fprintf(stderr, "  fly x=%.1f y=%.1f vy=%.2f j=%d keys=%d drift=%d block=%d\n", x, player()->sprite->y, player()->velocityY, player()->jumping,
+                    snapshot.keys[kKeyD] | snapshot.keys[kKeyA], mayDriftSideways(direction),
+                    registeredTileMap()->tileAt(move.to.c + 1, move.to.r).solid);
+        if (framesOnMove > 3 && grounded() && !player()->jumping) phase = ePhase::Plan;
+        return;
+    case ePhase::Plan:
+        return;
+    }
+}
+
+// Where to leave from: the edge of the cell in the jump's direction, but for a climb no nearer to the
+// ledge than lets the head rise clear of it.
+float cAutopilot::takeoffX(cCell from, int direction) const
+{
+    float x = player()->sprite->x;
+    if (direction == 0) return x;
+    x = static_cast<float>(from.c * kTilePx + (direction > 0 ? kTilePx - kTakeoffInsetPx : kTakeoffInsetPx));
+    const int rise = from.r - move.to.r;
+    if (rise <= 0) return x;
+    const int playerW = static_cast<int>(player()->sprite->getWidth());
+    for (int c = from.c + direction; c != from.c + direction * 4; c += direction) {
+        if (clear(c, c, from.r - kPlayerRows - rise, from.r - 1)) continue;
+        const float limit = direction > 0 ? static_cast<float>(c * kTilePx - playerW - 1)
+                                          : static_cast<float>((c + 1) * kTilePx + 1);
+        return direction > 0 ? std::min(x, limit) : std::max(x, limit);
+    }
+    return x;
+}
+
+// Rising onto a ledge, the player goes straight up until its feet clear the ledge or nothing is in the
+// way beside it, so its head does not catch the ledge's underside.
+bool cAutopilot::mayDriftSideways(int direction)
+{
+    cSprite* sprite = player()->sprite;
+    const bool climbing = move.to.r < moveFrom.r;
+    if (!climbing || sprite->y + sprite->getHeight() <= static_cast<float>(move.to.r * kTilePx)) return true;
+    const float edge = direction > 0 ? sprite->x + sprite->getWidth() + 1.0f : sprite->x - 1.0f;
+    for (int r = floorDiv(sprite->y); r <= floorDiv(sprite->y + sprite->getHeight() - 1.0f); ++r)
+        if (solid(floorDiv(edge), r)) return false;
+    return true;
+}
+
+bool cAutopilot::jumpInPlace(cInputSnapshot& snapshot)
+{
+    if (phase == ePhase::Plan) {
+        if (!grounded() || jumpKeyWasDown) return false;
+        pressJump(0, snapshot);
+        phase = ePhase::Fly;
+        framesOnMove = 0;
+        return false;
+    }
+    ++framesOnMove;
+    return framesOnMove > 3 && grounded() && !player()->jumping;
+}
+
+bool cAutopilot::drawBlock(cCell tile, cInputSnapshot& snapshot)
+{
+    const cTile& target = registeredTileMap()->tileAt(tile.c, tile.r);
+    if (target.solid && target.tileIndex == kDrawnBlockIndex) return true;
+    if (framesOnGoal > kDrawFrameLimit) {
+        fail("could not draw a block");
+        return false;
+    }
+    const int screenX = tile.c * kTilePx + kTilePx / 2 - gGraphics->worldOffset->x;
+    const int screenY = tile.r * kTilePx + kTilePx / 2 - gGraphics->worldOffset->y;
+    const std::uint32_t cursor = gInput->getCursor();
+    const int cursorX = static_cast<int>(cursor & 0xFFFF), cursorY = static_cast<int>(cursor >> 16);
+    snapshot.mouseDx = screenX - cursorX;
+    snapshot.mouseDy = screenY - cursorY;
+    if (snapshot.mouseDx == 0 && snapshot.mouseDy == 0) snapshot.buttons[0] = kKeyDown;
+    return false;
+}
+
+// Runs to an x; on ice it eases the speed down as the spot comes near, since letting go only slides.
+void cAutopilot::steerTowards(float targetX, cInputSnapshot& snapshot)
+{
+    const float gap = targetX - player()->sprite->x;
+    if (gPhysics->slippery) {
+        const float wanted = std::clamp(gap * kIceSpeedPerPx, -1.0f, 1.0f);
+        const float velocity = player()->velocityX;
+        if (velocity < wanted - kIceTolerance) hold(kKeyD, snapshot);
+        else if (velocity > wanted + kIceTolerance) hold(kKeyA, snapshot);
+        return;
+    }
+    if (gap > kWalkStepPx / 2) hold(kKeyD, snapshot);
+    else if (gap < -kWalkStepPx / 2) hold(kKeyA, snapshot);
+}
+
+void cAutopilot::pressJump(int direction, cInputSnapshot& snapshot)
+{
+    hold(kKeyW, snapshot);
+    if (direction > 0) hold(kKeyD, snapshot);
+    if (direction < 0) hold(kKeyA, snapshot);
+}
+
+void cAutopilot::hold(unsigned char key, cInputSnapshot& snapshot) { snapshot.keys[key] = kKeyDown; }
+
+void cAutopilot::fail(const std::string& why)
+{
+    if (!problem.empty()) return;
+    std::ostringstream text;
+    text << (route ? route->name : "?") << ", goal " << goalIndex << ": " << why;
+    if (player())
+        text << " (player at " << player()->sprite->x << ", " << player()->sprite->y << ", state "
+             << gGame->state << ")";
+    problem = text.str();
+}
+
+bool cAutopilot::solid(int c, int r) const
+{
+    const int columns = gGame->levelWidth / kTilePx, rows = gGame->levelHeight / kTilePx;
+    if (c < 0 || r < 0 || c >= columns || r >= rows) return false;
+    return registeredTileMap()->tileAt(c, r).solid;
+}
+
+bool cAutopilot::clear(int c0, int c1, int r0, int r1) const
+{
+    for (int c = c0; c <= c1; ++c)
+        for (int r = r0; r <= r1; ++r)
+            if (solid(c, r)) return false;
+    return true;
+}
+
+bool cAutopilot::canStand(int c, int r) const
+{
+    const int columns = gGame->levelWidth / kTilePx, rows = gGame->levelHeight / kTilePx;
+    if (c < 0 || c + 1 >= columns || r <= kPlayerRows || r >= rows) return false;
+    return (solid(c, r) || solid(c + 1, r)) && clear(c, c + 1, r - kPlayerRows, r - 1);
+}
+
+int cAutopilot::landingRow(int c, int r) const
+{
+    const int rows = gGame->levelHeight / kTilePx;
+    for (int rr = r; rr < rows; ++rr) {
+        if (!clear(c, c + 1, rr - kPlayerRows, rr - 1)) return -1;
+        if (canStand(c, rr)) return rr;
+    }
+    return -1;
+}
+
+// Walks and drops to the neighbouring columns, and jumps that climb up to the jump's height and carry
+// as far sideways as it does. A jump needs the rows above clear from the column next to the take-off
+// on, since the player leaves from the edge and has moved on before its head gets high.
+std::vector<cAutopilot::cMove> cAutopilot::movesFrom(cCell from) const
+{
+    std::vector<cMove> moves;
+    const int jumpRows = player()->hasPowerUp(colorGreen) ? kHighJumpRows : kPlainJumpRows;
+    for (int step : {-1, 1}) {
+        const int n = from.c + step;
+        if (clear(n, n + 1, from.r - kPlayerRows, from.r - 1)) {
+            const int land = landingRow(n, from.r);
+            if (land >= 0) moves.push_back({{n, land}, false});
+        }
+    }
+    for (int step : {-1, 1}) {
+        for (int rise = 1; rise <= jumpRows; ++rise) {
+            const int top = from.r - kPlayerRows - rise;
+            if (top < 0 || !clear(from.c + step, from.c + 1 + step, top, from.r - kPlayerRows - 1)) break;
+            for (int k = 1; k <= kJumpColumnsByRise[rise]; ++k) {
+                const int n = from.c + step * k;
+                if (!clear(std::min(from.c + step, n), std::max(from.c + step, n) + 1, top, top + kPlayerRows - 1))
+                    break;
+                const int land = landingRow(n, from.r - rise);
+                if (land >= 0) moves.push_back({{n, land}, true});
+            }
+        }
+    }
+    return moves;
+}
+
+bool cAutopilot::planFirstMove(cCell from, cCell to, cMove& first) const
+{
+    auto key = [](cCell cell) { return cell.c * 1000 + cell.r; };
+    std::map<int, cMove> firstMoveTo; // the first move of the shortest way found to each cell
+    std::deque<cCell> todo{from};
+    firstMoveTo[key(from)] = {from, false};
+    while (!todo.empty()) {
+        const cCell cell = todo.front();
+        todo.pop_front();
+        for (const cMove& next : movesFrom(cell)) {
+            if (firstMoveTo.count(key(next.to))) continue;
+            firstMoveTo[key(next.to)] = cell == from ? next : firstMoveTo[key(cell)];
+            if (next.to == to) {
+                first = firstMoveTo[key(to)];
+                return true;
+            }
+            todo.push_back(next.to);
+        }
+    }
+    return false;
+}
+
+cAutopilot::cCell cAutopilot::standingCell() const
+{
+    cSprite* sprite = player()->sprite;
+    return {floorDiv(sprite->x), floorDiv(sprite->y + sprite->getHeight())};
+}
+
+bool cAutopilot::grounded() const { return gPhysics->isOnGround(player()); }

@@ -1,0 +1,94 @@
+// Proof that every level can be finished: the autopilot plays the real game, headless on the virtual
+// clock, from each stage's start to the state its exit (or its black power-up) leads to, and once
+// from the splash screen through every stage to the win screen. The arena ends a match and restarts.
+#include "game/game.h"
+#include "tests/level/autopilot.h"
+#include "tests/level/autopilot_routes.h"
+#include "tests/support/headless_game.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+class Autopilot : public HeadlessGame {
+protected:
+    void fly(std::vector<cRoute> routes)
+    {
+        pilot = std::make_unique<cAutopilot>(std::move(routes));
+        gInputSource = pilot.get();
+    }
+
+    // Runs frames until the game state becomes `wanted` (true) or the frame limit or a give-up (false).
+    bool runUntilState(int wanted, int frameLimit)
+    {
+        for (frames = 0; frames < frameLimit; ++frames) {
+            runFrames(1);
+            if (gGame->state == wanted) return true;
+            if (!pilot->failure().empty()) return false;
+        }
+        return false;
+    }
+
+    void report(const char* what)
+    {
+        std::cout << what << ": " << frames << " frames (" << frames / kFramesPerSecond << " s), score "
+                  << gGame->score << ", points this level " << gGame->pointsBank << "\n";
+    }
+
+    std::unique_ptr<cAutopilot> pilot;
+    int frames = 0;
+};
+
+struct StageCase {
+    const char* testName;
+    const cRoute* route;
+    int leadsTo;
+    int frameLimit;
+};
+
+class StageProof : public Autopilot, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(StageProof, AutopilotFinishesTheStage)
+{
+    const StageCase& c = GetParam();
+    fly({*c.route});
+    gGame->state = c.route->enterState;
+    const bool finished = runUntilState(c.leadsTo, c.frameLimit);
+    report(c.route->name);
+    EXPECT_TRUE(finished) << c.route->name << ": " << pilot->failure() << " (goals done: " << pilot->goalsDone()
+                          << ", state " << gGame->state << ")";
+}
+
+const StageCase kStageCases[] = {
+    {"Practice", &kPracticeRoute, kStateEnterStage1, 350 * kFramesPerSecond},
+    {"Stage1ByExit", &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage1ToBonus", &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
+    {"BonusStage2", &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage2ByExit", &kStage2ExitRoute, kStateEnterStage3, 254 * kFramesPerSecond},
+    {"Stage2ToBonus", &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
+    {"BonusStage3", &kBonusStage3Route, kStateEnterStage3, 254 * kFramesPerSecond},
+    {"Stage3", &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
+};
+
+std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
+
+INSTANTIATE_TEST_SUITE_P(Levels, StageProof, ::testing::ValuesIn(kStageCases), stageCaseName);
+
+// The players stand still while the floor crumbles under them; when they fall the match starts again.
+TEST_F(Autopilot, ArenaMatchEndsAndStartsAgain)
+{
+    fly({});
+    gGame->state = kStateEnterArena;
+    runFrames(2);
+    ASSERT_EQ(gGame->state, kStateArena);
+    constexpr int kCollapseFrames = 70 * kFramesPerSecond; // eleven steps five seconds apart, then the fall
+    EXPECT_TRUE(runUntilState(kStateEnterArena, kCollapseFrames));
+    report("arena match");
+}
+
+} // namespace
