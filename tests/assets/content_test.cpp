@@ -96,7 +96,8 @@ constexpr cSheetCut kSheetCuts[] = {
     {"sample butt.png", 150, 200, 106, 30, 1},  // volume bar
 };
 
-// Pictures the game cuts by fractions of the whole texture: they only hit the right pixels at this texture size.
+// Pictures the game cuts by fractions of the whole texture: they only hit the right pixels at this texture size
+// (0: any size, as long as the picture fills its power-of-two texture).
 struct cTextureSize {
     const char* picture;
     unsigned width;
@@ -108,6 +109,7 @@ constexpr unsigned kTilesetSidePx = kTilesetCells * kTileSizePx;
 constexpr cTextureSize kFractionCutTextures[] = {
     {"hud.png", 1024, 1024},
     {"sample butt.png", 256, 256},
+    {"newer_cursor.png", 0, 0},  // left half the cursor, right half the refused mark
 };
 
 struct cPictureSize {
@@ -256,6 +258,8 @@ cPictureSize pngSize(const std::string& path) {
 
 void expectTextureSize(const std::string& picture, unsigned width, unsigned height) {
     const cPictureSize size = pngSize(kTextureFolder + picture);
+    if (width == 0) width = size.width;
+    if (height == 0) height = size.height;
     EXPECT_EQ(roundUpToPowerOfTwo(size.width), width) << picture << " is " << size.width << " px wide";
     EXPECT_EQ(roundUpToPowerOfTwo(size.height), height) << picture << " is " << size.height << " px high";
 }
