@@ -96,7 +96,8 @@ constexpr cSheetCut kSheetCuts[] = {
     {"sample butt.png", 150, 200, 106, 30, 1},  // volume bar
 };
 
-// Pictures the game cuts by fractions of the whole texture: they only hit the right pixels at this texture size.
+// Pictures the game cuts by fractions of the whole texture: they only hit the right pixels at this texture size
+// (0: any size, as long as the picture fills its power-of-two texture).
 struct cTextureSize {
     const char* picture;
     unsigned width;
@@ -108,6 +109,7 @@ constexpr unsigned kTilesetSidePx = kTilesetCells * kTileSizePx;
 constexpr cTextureSize kFractionCutTextures[] = {
     {"hud.png", 1024, 1024},
     {"sample butt.png", 256, 256},
+    {"newer_cursor.png", 0, 0},  // left half the cursor, right half the refused mark
 };
 
 struct cPictureSize {
@@ -223,6 +225,16 @@ std::string lowerCased(std::string text) {
     return text;
 }
 
+// (line, disk path) of every file a level names; pictures are lower-cased as the texture manager does.
+std::vector<std::pair<int, std::string>> filesNamedInLevel(const std::vector<std::string>& levelLines) {
+    std::vector<std::pair<int, std::string>> named = {
+        {kTilesetLine, kTextureFolder + lowerCased(levelLine(levelLines, kTilesetLine))},
+        {kMusicLine, kAudioFolder + levelLine(levelLines, kMusicLine)},
+    };
+    for (int line : kBackdropLines) named.emplace_back(line, kTextureFolder + lowerCased(levelLine(levelLines, line)));
+    return named;
+}
+
 // Width and height from a PNG's IHDR chunk; zero when the file is no PNG.
 cPictureSize pngSize(const std::string& path) {
     constexpr std::size_t kHeaderBytes = 24;
@@ -246,6 +258,8 @@ cPictureSize pngSize(const std::string& path) {
 
 void expectTextureSize(const std::string& picture, unsigned width, unsigned height) {
     const cPictureSize size = pngSize(kTextureFolder + picture);
+    if (width == 0) width = size.width;
+    if (height == 0) height = size.height;
     EXPECT_EQ(roundUpToPowerOfTwo(size.width), width) << picture << " is " << size.width << " px wide";
     EXPECT_EQ(roundUpToPowerOfTwo(size.height), height) << picture << " is " << size.height << " px high";
 }
@@ -258,7 +272,9 @@ protected:
 TEST_F(Content, EveryFileNamedInTheCodeExistsUnderExactlyThatName) {
     const std::map<std::string, std::string> named = filesNamedInSources();
     ASSERT_FALSE(named.empty());
-    for (const auto& [path, where] : named) EXPECT_TRUE(existsExactly(path)) << path << " is missing, named as " << where;
+    for (const auto& [path, where] : named) {
+        EXPECT_TRUE(existsExactly(path)) << path << " is missing, named as " << where;
+    }
 }
 
 TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells) {
@@ -267,15 +283,10 @@ TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells) {
     for (const std::string& level : levels) {
         SCOPED_TRACE(level);
         const std::vector<std::string> levelLines = lines(readFile(kLevelFolder + level));
-        std::vector<std::pair<int, std::string>> named = {
-            {kTilesetLine, kTextureFolder + lowerCased(levelLine(levelLines, kTilesetLine))},
-            {kMusicLine, kAudioFolder + levelLine(levelLines, kMusicLine)},
-        };
-        for (int line : kBackdropLines) named.emplace_back(line, kTextureFolder + lowerCased(levelLine(levelLines, line)));
-        for (const auto& [line, path] : named) {
+        for (const auto& [line, path] : filesNamedInLevel(levelLines)) {
             const std::string name = levelLine(levelLines, line);
             EXPECT_TRUE(isBareAssetName(name) && existsExactly(path))
-                << level << " line " << line << " names \"" << name << "\", missing as " << path;
+                << "line " << line << " names \"" << name << "\", missing as " << path;
         }
         expectTextureSize(lowerCased(levelLine(levelLines, kTilesetLine)), kTilesetSidePx, kTilesetSidePx);
     }
