@@ -307,7 +307,7 @@ int cAutopilot::landingRow(int c, int r) const
 std::vector<cAutopilot::cMove> cAutopilot::movesFrom(cCell from) const
 {
     std::vector<cMove> moves;
-    const int jumpRows = player()->hasPowerUp(colorGreen) ? kHighJumpRows : kPlainJumpRows;
+    const int jumpRows = player()->powerUp == colorGreen ? kHighJumpRows : kPlainJumpRows;
     for (int step : {-1, 1}) {
         const int n = from.c + step;
         if (clear(n, n + 1, from.r - kPlayerRows, from.r - 1)) {
