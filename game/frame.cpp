@@ -9,6 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
+#include "platform/textures.h"
+#include "platform/uv_rect.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ bool isEnterState(int state)
 bool isLevelState(int state)
 {
     return state >= kStateArena && state <= kStateStage3 && state % 2 == 0;
+}
+
+// The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
+int loadCursorHalf(float uLeft, float uRight)
+{
+    return static_cast<int>(gTextures->loadImage("newer_cursor.png", setUvRect(uLeft, uRight, 0.0f, 1.0f)));
 }
 
 // Both cursor tiles stand on the input layer's cursor (x low, y high 16 bits, both signed).
@@ -71,6 +79,8 @@ void cGame::runEnterHandler()
 
 void cGame::afterEnter()
 {
+    cursor->setImage(loadCursorHalf(0.0f, 0.5f));
+    drawCursor->setImage(loadCursorHalf(0.5f, 1.0f));
     gWorldOffset->x = 0;
     gWorldOffset->y = 0;
     setMasterVolume(1.0f);
@@ -121,12 +131,12 @@ void cGame::dispatchRender()
 {
     switch (state) {
     case kStateSplash: renderSplash(); break;
-    case kStateTitle: renderTitle(); break;
-    case kStateOptions: renderOptions(); break;
-    case kStatePrompt: renderPrompt(); break;
-    case kStateCredits: gGraphics->beginFrame(true, colorBlack); renderCredits(); break;
-    case kStateWin: gGraphics->beginFrame(true, colorBlack); renderWin(); break;
-    case kStateLose: gGraphics->beginFrame(true, colorBlack); renderLose(); break;
+    case kStateTitle: renderTitle(); cursor->draw(); break;
+    case kStateOptions: renderOptions(); cursor->draw(); break;
+    case kStatePrompt: renderPrompt(); cursor->draw(); break;
+    case kStateCredits: gGraphics->beginFrame(true, colorBlack); renderCredits(); cursor->draw(); break;
+    case kStateWin: gGraphics->beginFrame(true, colorBlack); renderWin(); cursor->draw(); break;
+    case kStateLose: gGraphics->beginFrame(true, colorBlack); renderLose(); cursor->draw(); break;
     default:
         if (isLevelState(state))
             levelRender();
