@@ -10,7 +10,6 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 #include "platform/textures.h"
-#include "platform/uv_rect.h"
 
 namespace {
 
@@ -22,15 +21,13 @@ bool isEnterState(int state)
     return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1;
 }
 
+// The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
+constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
+constexpr uvRect kRefusedCursorHalf{0.5f, 1.0f, 0.0f, 1.0f};
+
 bool isLevelState(int state)
 {
     return state >= kStateArena && state <= kStateStage3 && state % 2 == 0;
-}
-
-// The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
-int loadCursorHalf(float uLeft, float uRight)
-{
-    return static_cast<int>(gTextures->loadImage("newer_cursor.png", setUvRect(uLeft, uRight, 0.0f, 1.0f)));
 }
 
 // Both cursor tiles stand on the input layer's cursor (x low, y high 16 bits, both signed).
@@ -79,8 +76,8 @@ void cGame::runEnterHandler()
 
 void cGame::afterEnter()
 {
-    cursor->setImage(loadCursorHalf(0.0f, 0.5f));
-    drawCursor->setImage(loadCursorHalf(0.5f, 1.0f));
+    cursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kCursorHalf)));
+    drawCursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kRefusedCursorHalf)));
     gWorldOffset->x = 0;
     gWorldOffset->y = 0;
     setMasterVolume(1.0f);
