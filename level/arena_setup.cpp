@@ -94,6 +94,7 @@ void createArenaPlayers(cGame& game)
 
 void cGame::setupArena()
 {
+    restartLevel = startArena;
     clearPreviousScreen(*this);
     if (!loadLevelOrGiveUp(*this, kArenaFile)) return;
     cTrigger::first()->callback = doNothing;
