@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include "entities/entity.h"
 #include "game/game.h"
 #include "level/level_loader.h"
 
@@ -17,7 +16,6 @@ const std::filesystem::path kFixtureFolder = "tests/fixtures/levels";
 
 void LevelTest::SetUp()
 {
-    spritePoolForEntities = nullptr; // an earlier game's pool is gone; this game's entity manager names its own
     HeadlessGame::SetUp();
     static int serial = 0;
     folder = std::filesystem::temp_directory_path() /
@@ -33,7 +31,6 @@ void LevelTest::TearDown()
     gLevelFolder = previousFolder;
     std::filesystem::remove_all(folder);
     HeadlessGame::TearDown();
-    spritePoolForEntities = nullptr;
 }
 
 void LevelTest::provideLevel(const std::string& name, const std::string& fixture)
