@@ -128,12 +128,12 @@ void cGame::dispatchRender()
 {
     switch (state) {
     case kStateSplash: renderSplash(); break;
-    case kStateTitle: renderTitle(); break;
-    case kStateOptions: renderOptions(); break;
-    case kStatePrompt: renderPrompt(); break;
-    case kStateCredits: gGraphics->beginFrame(true, colorBlack); renderCredits(); break;
-    case kStateWin: gGraphics->beginFrame(true, colorBlack); renderWin(); break;
-    case kStateLose: gGraphics->beginFrame(true, colorBlack); renderLose(); break;
+    case kStateTitle: renderTitle(); cursor->draw(); break;
+    case kStateOptions: renderOptions(); cursor->draw(); break;
+    case kStatePrompt: renderPrompt(); cursor->draw(); break;
+    case kStateCredits: gGraphics->beginFrame(true, colorBlack); renderCredits(); cursor->draw(); break;
+    case kStateWin: gGraphics->beginFrame(true, colorBlack); renderWin(); cursor->draw(); break;
+    case kStateLose: gGraphics->beginFrame(true, colorBlack); renderLose(); cursor->draw(); break;
     default:
         if (isLevelState(state))
             levelRender();
