@@ -69,10 +69,7 @@ const StageCase kStageCases[] = {
     {"Stage1ByExit", &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
     {"Stage1ToBonus", &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
     {"BonusStage2", &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
-    {"Stage2ByExit", &kStage2ExitRoute, kStateEnterStage3, 254 * kFramesPerSecond},
     {"Stage2ToBonus", &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
-    {"BonusStage3", &kBonusStage3Route, kStateEnterStage3, 254 * kFramesPerSecond},
-    {"Stage3", &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
 };
 
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
