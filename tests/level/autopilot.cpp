@@ -34,6 +34,7 @@ constexpr int kDrawnBlockIndex = 95;
 constexpr float kWalkStepPx = 5.0f;     // normal running speed
 constexpr float kIceSpeedPerPx = 1.0f / 80.0f; // wanted ice velocity per pixel still to go
 constexpr float kIceTolerance = 0.04f;
+constexpr float kIceTakeoffLeadPx = 8.0f; // a sliding player jumps a little before the edge
 
 cPlayer* player() { return gGame ? gGame->player1 : nullptr; }
 
@@ -134,6 +135,13 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         return;
     case ePhase::Align: {
         const float takeoff = takeoffX(moveFrom, direction);
+        if (gPhysics->slippery && direction != 0 && move.to.r >= moveFrom.r) {
+            // On ice a jump only carries as far as the run-up's speed: run through the take-off point.
+            hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+            if (grounded() && (direction > 0 ? x >= takeoff - kIceTakeoffLeadPx : x <= takeoff + kIceTakeoffLeadPx))
+                phase = ePhase::Leap;
+            return;
+        }
         steerTowards(takeoff, snapshot);
         const bool againstAWall = framesOnMove > 2 && x == lastX; // a step in the way: jump from here
         if (grounded() && (std::fabs(x - takeoff) <= kWalkStepPx || againstAWall)) phase = ePhase::Leap;
@@ -141,6 +149,7 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         return;
     }
     case ePhase::Leap:
+        if (gPhysics->slippery && direction != 0) hold(direction > 0 ? kKeyD : kKeyA, snapshot);
         if (jumpKeyWasDown) return; // the jump key must come up between jumps
         pressJump(move.to.r < moveFrom.r ? 0 : direction, snapshot); // a climb goes up first
         phase = ePhase::Fly;
