@@ -13,8 +13,6 @@
 #include "platform/world_offset.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -36,6 +34,7 @@ constexpr int kDrawnBlockIndex = 95;
 constexpr float kWalkStepPx = 5.0f;     // normal running speed
 constexpr float kIceSpeedPerPx = 1.0f / 80.0f; // wanted ice velocity per pixel still to go
 constexpr float kIceTolerance = 0.04f;
+constexpr float kIceTakeoffLeadPx = 8.0f; // a sliding player jumps a little before the edge
 
 cPlayer* player() { return gGame ? gGame->player1 : nullptr; }
 
@@ -50,7 +49,9 @@ void cAutopilot::read(cInputSnapshot& snapshot)
     snapshot = {};
     if (!gGame || !problem.empty()) return;
     startRouteOnEnter(gGame->state);
-    if (route && player() && !player()->isDead()) act(snapshot);
+    if (!route || !player()) return;
+    if (player()->isDead()) return fail("the player died");
+    act(snapshot);
     jumpKeyWasDown = snapshot.keys[kKeyW] & kKeyDown;
 }
 
@@ -93,14 +94,9 @@ bool cAutopilot::pursue(const cGoal& goal, cInputSnapshot& snapshot)
         return jumpInPlace(snapshot);
     case eGoal::Draw:
         return drawBlock({goal.column, goal.row}, snapshot);
-    case eGoal::Dig:
-        hold(kKeyS, snapshot);
-        return framesOnGoal > 2 && !grounded();
     case eGoal::Fire:
         fire = goal.column != 0;
         return true;
-    case eGoal::Wait:
-        return framesOnGoal >= goal.column;
     }
     return true;
 }
@@ -120,9 +116,6 @@ bool cAutopilot::standAt(cCell target, cInputSnapshot& snapshot)
         phase = move.jump ? ePhase::Align : ePhase::Walk;
         moveFrom = here;
         framesOnMove = 0;
-        if (std::getenv("AUTOPILOT_TRACE"))
-            fprintf(stderr, "plan (%d,%d)->(%d,%d) %s x=%.1f y=%.1f\n", here.c, here.r, move.to.c, move.to.r,
-                    move.jump ? "jump" : "walk", player()->sprite->x, player()->sprite->y);
     }
     stepMove(snapshot);
     return false;
@@ -142,15 +135,21 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         return;
     case ePhase::Align: {
         const float takeoff = takeoffX(moveFrom, direction);
+        if (gPhysics->slippery && direction != 0 && move.to.r >= moveFrom.r) {
+            // On ice a jump only carries as far as the run-up's speed: run through the take-off point.
+            hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+            if (grounded() && (direction > 0 ? x >= takeoff - kIceTakeoffLeadPx : x <= takeoff + kIceTakeoffLeadPx))
+                phase = ePhase::Leap;
+            return;
+        }
         steerTowards(takeoff, snapshot);
-        if (std::getenv("AUTOPILOT_TRACE"))
-            fprintf(stderr, "  align x=%.1f takeoff=%.1f grounded=%d\n", x, takeoff, grounded());
         const bool againstAWall = framesOnMove > 2 && x == lastX; // a step in the way: jump from here
         if (grounded() && (std::fabs(x - takeoff) <= kWalkStepPx || againstAWall)) phase = ePhase::Leap;
         lastX = x;
         return;
     }
     case ePhase::Leap:
+        if (gPhysics->slippery && direction != 0) hold(direction > 0 ? kKeyD : kKeyA, snapshot);
         if (jumpKeyWasDown) return; // the jump key must come up between jumps
         pressJump(move.to.r < moveFrom.r ? 0 : direction, snapshot); // a climb goes up first
         phase = ePhase::Fly;
@@ -160,10 +159,6 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         if (((direction > 0 && x < landingX - kWalkStepPx) || (direction < 0 && x > landingX + kWalkStepPx)) &&
             mayDriftSideways(direction))
             hold(direction > 0 ? kKeyD : kKeyA, snapshot);
-        if (std::getenv("AUTOPILOT_TRACE"))
-            fprintf(stderr, "  fly x=%.1f y=%.1f vy=%.2f j=%d keys=%d drift=%d block=%d\n", x, player()->sprite->y, player()->velocityY, player()->jumping,
-                    snapshot.keys[kKeyD] | snapshot.keys[kKeyA], mayDriftSideways(direction),
-                    registeredTileMap()->tileAt(move.to.c + 1, move.to.r).solid);
         if (framesOnMove > 3 && grounded() && !player()->jumping) phase = ePhase::Plan;
         return;
     case ePhase::Plan:

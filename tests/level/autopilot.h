@@ -16,9 +16,7 @@ enum class eGoal {
     Stand,   // get to standing cell (column, row): feet on row `row`, left edge in column `column`
     Jump,    // jump straight up once where the player stands (to touch something overhead)
     Draw,    // draw a crayon block at tile (column, row)
-    Dig,     // dig through the floor pieces underfoot (brown power-up)
     Fire,    // hold F and H from now on (column 1) or stop (column 0): enemies burn instead of kill
-    Wait,    // stand still for `column` frames
 };
 
 struct cGoal {

@@ -9,12 +9,10 @@
 namespace {
 
 constexpr cGoal kFireOn{eGoal::Fire, 1, 0};
-constexpr cGoal kFireOff{eGoal::Fire, 0, 0};
 
 constexpr cGoal stand(int column, int row) { return {eGoal::Stand, column, row}; }
 constexpr cGoal draw(int column, int row) { return {eGoal::Draw, column, row}; }
 constexpr cGoal kJump{eGoal::Jump, 0, 0};
-constexpr cGoal kDig{eGoal::Dig, 0, 0};
 
 constexpr cGoal kPracticeGoals[] = {
     kFireOn,
@@ -46,41 +44,9 @@ constexpr cGoal kBonusStage2Goals[] = {
     stand(1, 49), // exit
 };
 
-constexpr cGoal kStage2ExitGoals[] = {
-    kFireOn,
-    stand(8, 59), draw(10, 56),                 // the drawing sign beside the start
-    stand(25, 26),                              // red Bebo
-    stand(0, 20),                               // red Bebo
-    stand(63, 14),                              // orange Bebo
-    stand(97, 31),                              // yellow Bebo in the dip
-    stand(134, 15),                             // orange Bebo beside the red power-up
-    stand(174, 42), kFireOff, stand(176, 42),   // the brown power-up
-    stand(196, 35), kDig,                       // through the trapdoor
-    stand(196, 42), kFireOn,                    // yellow Bebo
-    stand(184, 59),                             // exit
-};
-
 constexpr cGoal kStage2WarpGoals[] = {
     kFireOn,
     stand(195, 56), kJump, // the black power-up behind the false wall
-};
-
-constexpr cGoal kBonusStage3Goals[] = {
-    kFireOn,
-    stand(246, 19), // exit
-};
-
-constexpr cGoal kStage3Goals[] = {
-    kFireOn,
-    stand(49, 12),                              // green Bebo under the plane
-    stand(5, 73),                               // green Bebo at the bottom of the left shaft
-    stand(86, 79),                              // blue Bebo in the valley
-    stand(139, 73), draw(141, 70), stand(149, 67), // blue Bebo by the pen, where the green would jump
-    stand(163, 79),                             // purple Bebo in the second valley
-    stand(196, 79),                             // purple Bebo in the last dip
-    stand(146, 47),                             // purple Bebo under the red power-up
-    stand(90, 42),                              // blue Bebo
-    stand(81, 42),                              // exit
 };
 
 } // namespace
@@ -89,7 +55,4 @@ const cRoute kPracticeRoute{"practice", kStateEnterPractice, kPracticeGoals};
 const cRoute kStage1ExitRoute{"1-1 to the exit", kStateEnterStage1, kStage1ExitGoals};
 const cRoute kStage1WarpRoute{"1-1 to the warp", kStateEnterStage1, kStage1WarpGoals};
 const cRoute kBonusStage2Route{"2-0", kStateEnterBonusStage2, kBonusStage2Goals};
-const cRoute kStage2ExitRoute{"2-1 to the exit", kStateEnterStage2, kStage2ExitGoals};
 const cRoute kStage2WarpRoute{"2-1 to the warp", kStateEnterStage2, kStage2WarpGoals};
-const cRoute kBonusStage3Route{"3-0", kStateEnterBonusStage3, kBonusStage3Goals};
-const cRoute kStage3Route{"3-1", kStateEnterStage3, kStage3Goals};

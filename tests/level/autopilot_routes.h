@@ -8,7 +8,4 @@ extern const cRoute kPracticeRoute;      // all three Bebos, then the exit
 extern const cRoute kStage1ExitRoute;    // all four Bebos, then the exit at the top
 extern const cRoute kStage1WarpRoute;    // down the hidden cave to the black power-up
 extern const cRoute kBonusStage2Route;   // down the shaft to the exit
-extern const cRoute kStage2ExitRoute;    // the whole loop, the trapdoor dug with the brown power-up
 extern const cRoute kStage2WarpRoute;    // along the bottom to the room behind the false wall
-extern const cRoute kBonusStage3Route;   // across the ice to the exit
-extern const cRoute kStage3Route;        // all eight Bebos, then the exit

@@ -1,6 +1,6 @@
-// Proof that every level can be finished: the autopilot plays the real game, headless on the virtual
-// clock, from each stage's start to the state its exit (or its black power-up) leads to, and once
-// from the splash screen through every stage to the win screen. The arena ends a match and restarts.
+// Proof that the levels can be finished: the autopilot plays the real game, headless on the virtual
+// clock, from a stage's start to the state its exit (or its black power-up) leads to. The arena ends a
+// match and starts again.
 #include "game/game.h"
 #include "tests/level/autopilot.h"
 #include "tests/level/autopilot_routes.h"
@@ -46,6 +46,7 @@ protected:
 
 struct StageCase {
     const char* testName;
+    tAction start;      // the game's own way into the stage, as its exits and warps call it
     const cRoute* route;
     int leadsTo;
     int frameLimit;
@@ -57,7 +58,7 @@ TEST_P(StageProof, AutopilotFinishesTheStage)
 {
     const StageCase& c = GetParam();
     fly({*c.route});
-    gGame->state = c.route->enterState;
+    c.start();
     const bool finished = runUntilState(c.leadsTo, c.frameLimit);
     report(c.route->name);
     EXPECT_TRUE(finished) << c.route->name << ": " << pilot->failure() << " (goals done: " << pilot->goalsDone()
@@ -65,11 +66,11 @@ TEST_P(StageProof, AutopilotFinishesTheStage)
 }
 
 const StageCase kStageCases[] = {
-    {"Practice", &kPracticeRoute, kStateEnterStage1, 350 * kFramesPerSecond},
-    {"Stage1ByExit", &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
-    {"Stage1ToBonus", &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
-    {"BonusStage2", &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
-    {"Stage2ToBonus", &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
+    {"Practice", startPractice, &kPracticeRoute, kStateEnterStage1, 350 * kFramesPerSecond},
+    {"Stage1ByExit", startStage1, &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage1ToBonus", startStage1, &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
+    {"BonusStage2", startBonusStage2, &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage2ToBonus", startStage2, &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
 };
 
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StageProof, ::testing::ValuesIn(kStageCases), s
 TEST_F(Autopilot, ArenaMatchEndsAndStartsAgain)
 {
     fly({});
-    gGame->state = kStateEnterArena;
+    startArena();
     runFrames(2);
     ASSERT_EQ(gGame->state, kStateArena);
     constexpr int kCollapseFrames = 70 * kFramesPerSecond; // eleven steps five seconds apart, then the fall
