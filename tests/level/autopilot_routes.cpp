@@ -49,6 +49,11 @@ constexpr cGoal kStage2WarpGoals[] = {
     stand(195, 56), kJump, // the black power-up behind the false wall
 };
 
+constexpr cGoal kBonusStage3Goals[] = {
+    kFireOn,
+    stand(245, 19), // exit
+};
+
 } // namespace
 
 const cRoute kPracticeRoute{"practice", kStateEnterPractice, kPracticeGoals};
@@ -56,3 +61,4 @@ const cRoute kStage1ExitRoute{"1-1 to the exit", kStateEnterStage1, kStage1ExitG
 const cRoute kStage1WarpRoute{"1-1 to the warp", kStateEnterStage1, kStage1WarpGoals};
 const cRoute kBonusStage2Route{"2-0", kStateEnterBonusStage2, kBonusStage2Goals};
 const cRoute kStage2WarpRoute{"2-1 to the warp", kStateEnterStage2, kStage2WarpGoals};
+const cRoute kBonusStage3Route{"3-0", kStateEnterBonusStage3, kBonusStage3Goals};

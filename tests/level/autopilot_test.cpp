@@ -71,6 +71,7 @@ const StageCase kStageCases[] = {
     {"Stage1ToBonus", startStage1, &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
     {"BonusStage2", startBonusStage2, &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
     {"Stage2ToBonus", startStage2, &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
+    {"BonusStage3", startBonusStage3, &kBonusStage3Route, kStateEnterStage3, 254 * kFramesPerSecond},
 };
 
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
