@@ -138,32 +138,35 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
     return kResultOk;
 }
 
+namespace {
+
+// Deletes a service this device owns and withdraws it from its published pointer if it is the one published there.
+template <typename T> void release(T*& owned, T*& published)
+{
+    if (published == owned)
+        published = nullptr;
+    delete owned;
+    owned = nullptr;
+}
+
+template <typename T> void release(T*& owned)
+{
+    delete owned;
+    owned = nullptr;
+}
+
+} // namespace
+
 void cGraphics::shutdown()
 {
-    delete frameTimer;
-    frameTimer = nullptr;
-    if (gWorldOffset == worldOffset)
-        gWorldOffset = nullptr;
-    delete worldOffset;
-    worldOffset = nullptr;
-    if (gTextures == textures)
-        gTextures = nullptr;
-    delete textures;
-    textures = nullptr;
-    if (gAnimations == animations)
-        gAnimations = nullptr;
-    delete animations;
-    animations = nullptr;
-    delete tileMap;
-    tileMap = nullptr;
-    delete spritePool;
-    spritePool = nullptr;
-    delete particleEffects;
-    particleEffects = nullptr;
-    if (gFonts == fonts)
-        gFonts = nullptr;
-    delete fonts;
-    fonts = nullptr;
+    release(frameTimer);
+    release(worldOffset, gWorldOffset);
+    release(textures, gTextures);
+    release(animations, gAnimations);
+    release(tileMap);
+    release(spritePool);
+    release(particleEffects);
+    release(fonts, gFonts);
     // Last: the services above still release their textures into the device.
     destroyRenderDevice();
     initialised = false;
