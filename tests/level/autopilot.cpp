@@ -16,6 +16,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <queue>
 #include <sstream>
 
 namespace {
@@ -26,15 +27,25 @@ constexpr int kPlainJumpRows = 3;       // a plain jump climbs 133 px
 constexpr int kHighJumpRows = 6;        // the green one 215 px
 // Columns a jump carries the player sideways, by rows climbed (index = rows).
 constexpr int kJumpColumnsByRise[] = {0, 6, 5, 4, 5, 5, 4};
+constexpr int kJumpCost = 3;           // planning: a jump costs as much as walking this much further
 constexpr int kMoveFrameLimit = 600;    // a single walk or jump that takes longer is stuck
 constexpr int kGoalFrameLimit = 7200;   // two minutes on one goal
 constexpr int kDrawFrameLimit = 90;
+constexpr int kDigFrameLimit = 60;
 constexpr int kTakeoffInsetPx = 12;     // from the edge of the take-off cell: more than a frame's slide
 constexpr int kDrawnBlockIndex = 95;
 constexpr float kWalkStepPx = 5.0f;     // normal running speed
 constexpr float kIceSpeedPerPx = 1.0f / 80.0f; // wanted ice velocity per pixel still to go
 constexpr float kIceTolerance = 0.04f;
 constexpr float kIceTakeoffLeadPx = 8.0f; // a sliding player jumps a little before the edge
+constexpr float kIceClimbSetbackPx = 40.0f; // from a ledge's side, for a running climb on ice
+constexpr float kIceLeapSpeed = 0.4f;   // slower than this a jump on ice falls short
+constexpr float kIceRunUpPx = 64.0f;
+constexpr float kIceRunUpTolerancePx = 8.0f;
+constexpr float kIceEdgeMarginPx = 12.0f; // a run-up ends this far inside the ground's edge: a frame's slide and more
+constexpr int kClimbScanColumns = 12;   // how far ahead a ledge over the take-off is looked for
+// Braking at full push (0.02 of speed 5 a frame): stopping takes 5 v^2 / (2 * 0.02) px.
+constexpr float kIceStoppingPxPerSpeedSquared = 125.0f;
 
 cPlayer* player() { return gGame ? gGame->player1 : nullptr; }
 
@@ -97,6 +108,10 @@ bool cAutopilot::pursue(const cGoal& goal, cInputSnapshot& snapshot)
     case eGoal::Fire:
         fire = goal.column != 0;
         return true;
+    case eGoal::Wait:
+        return framesOnGoal >= goal.column;
+    case eGoal::Dig:
+        return digThrough(snapshot);
     }
     return true;
 }
@@ -107,13 +122,16 @@ bool cAutopilot::standAt(cCell target, cInputSnapshot& snapshot)
         if (!grounded()) return false; // still falling: plan from where it lands
         const cCell here = standingCell();
         if (here == target) return true;
-        if (!planFirstMove(here, target, move)) {
+        std::vector<cMove> path;
+        if (!planPath(here, target, path)) {
             std::ostringstream why;
             why << "no way from (" << here.c << ", " << here.r << ") to (" << target.c << ", " << target.r << ")";
             fail(why.str());
             return false;
         }
+        move = firstLeg(here, path);
         phase = move.jump ? ePhase::Align : ePhase::Walk;
+        backingUp = false;
         moveFrom = here;
         framesOnMove = 0;
     }
@@ -132,16 +150,11 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         steerTowards(landingX, snapshot);
         if (grounded() && framesOnMove > 1 && standingCell() == move.to) phase = ePhase::Plan;
         else if (grounded() && std::fabs(x - landingX) < kWalkStepPx && standingCell() != move.to) phase = ePhase::Plan;
+        else if (grounded() && standingCell().r != moveFrom.r && standingCell().r != move.to.r) phase = ePhase::Plan; // slid off
         return;
     case ePhase::Align: {
         const float takeoff = takeoffX(moveFrom, direction);
-        if (gPhysics->slippery && direction != 0 && move.to.r >= moveFrom.r) {
-            // On ice a jump only carries as far as the run-up's speed: run through the take-off point.
-            hold(direction > 0 ? kKeyD : kKeyA, snapshot);
-            if (grounded() && (direction > 0 ? x >= takeoff - kIceTakeoffLeadPx : x <= takeoff + kIceTakeoffLeadPx))
-                phase = ePhase::Leap;
-            return;
-        }
+        if (runningJump(direction)) return runUpAndLeap(takeoff, direction, snapshot);
         steerTowards(takeoff, snapshot);
         const bool againstAWall = framesOnMove > 2 && x == lastX; // a step in the way: jump from here
         if (grounded() && (std::fabs(x - takeoff) <= kWalkStepPx || againstAWall)) phase = ePhase::Leap;
@@ -156,9 +169,13 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         framesOnMove = 1;
         return;
     case ePhase::Fly:
-        if (((direction > 0 && x < landingX - kWalkStepPx) || (direction < 0 && x > landingX + kWalkStepPx)) &&
-            mayDriftSideways(direction))
+        if (direction != 0 && gPhysics->slippery) {
+            // Rising past a ledge's side the run-up's speed must carry the player over it: hands off.
+            if (mayDriftSideways(direction)) brakeOrPushTowards(landingXOf(move.to), direction, snapshot);
+        } else if (direction != 0 && mayDriftSideways(direction) &&
+                   ((direction > 0 && x < landingX - kWalkStepPx) || (direction < 0 && x > landingX + kWalkStepPx))) {
             hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+        }
         if (framesOnMove > 3 && grounded() && !player()->jumping) phase = ePhase::Plan;
         return;
     case ePhase::Plan:
@@ -166,20 +183,79 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
     }
 }
 
-// Where to leave from: the edge of the cell in the jump's direction, but for a climb no nearer to the
-// ledge than lets the head rise clear of it.
+// Where to come down on a cell: its middle, but on ice a cell half over an edge is aimed at from the
+// ground's side, as a player landing there would slide off.
+float cAutopilot::landingXOf(cCell cell) const
+{
+    const float middle = static_cast<float>(cell.c * kTilePx + kTilePx / 2);
+    if (!gPhysics->slippery) return middle;
+    const bool left = solid(cell.c, cell.r), right = solid(cell.c + 1, cell.r);
+    if (left == right) return middle;
+    return middle + (right ? kTilePx / 2 : -kTilePx / 2);
+}
+
+// On ice a jump carries only as far as the run-up's speed, so every sideways jump over a drop runs.
+// A climb onto a step or a ledge over the same ground goes straight up, as on dry ground.
+bool cAutopilot::runningJump(int direction) const
+{
+    if (!gPhysics->slippery || direction == 0) return false;
+    if (move.to.r >= moveFrom.r) return true;
+    const int nearColumn = solid(move.to.c + (direction > 0 ? 0 : 1), move.to.r)
+                               ? move.to.c + (direction > 0 ? 0 : 1)
+                               : move.to.c + (direction > 0 ? 1 : 0);
+    return !solid(nearColumn - direction, moveFrom.r);
+}
+
+// Runs through the take-off point and leaps there, fast enough; a player too slow there (it landed
+// close to the edge, or slid the wrong way) first backs up for a run-up.
+void cAutopilot::runUpAndLeap(float takeoff, int direction, cInputSnapshot& snapshot)
+{
+    const float x = player()->sprite->x;
+    if (backingUp) {
+        const float back = groundEdgeX(moveFrom, -direction);
+        const float runUpX = direction > 0 ? std::max(back, takeoff - kIceRunUpPx) : std::min(back, takeoff + kIceRunUpPx);
+        steerTowards(runUpX, snapshot);
+        if (std::fabs(x - runUpX) < kIceRunUpTolerancePx && std::fabs(player()->velocityX) < kIceTolerance)
+            backingUp = false;
+        return;
+    }
+    hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+    const bool there = direction > 0 ? x >= takeoff - kIceTakeoffLeadPx : x <= takeoff + kIceTakeoffLeadPx;
+    if (!grounded() || !there) return;
+    const bool dropping = move.to.r > moveFrom.r; // a long fall carries the player far enough
+    if (dropping || player()->velocityX * static_cast<float>(direction) >= kIceLeapSpeed) phase = ePhase::Leap;
+    else backingUp = true;
+}
+
+// The x from which the player's edge is just inside the ground it stands on, going in `direction`.
+float cAutopilot::groundEdgeX(cCell from, int direction) const
+{
+    int edge = from.c;
+    while (solid(edge + direction, from.r) && clear(edge + direction, edge + direction, from.r - kPlayerRows, from.r - 1))
+        edge += direction;
+    const float playerW = player()->sprite->getWidth();
+    return direction > 0 ? static_cast<float>((edge + 1) * kTilePx) - playerW - kIceEdgeMarginPx
+                         : static_cast<float>(edge * kTilePx) + kIceEdgeMarginPx;
+}
+
+// Where to leave from: the edge of the cell in the jump's direction (for a running jump on ice, the
+// far edge of the ground, for the longest run-up), but for a climb no nearer to the ledge than lets
+// the head rise clear of it.
 float cAutopilot::takeoffX(cCell from, int direction) const
 {
     float x = player()->sprite->x;
     if (direction == 0) return x;
+    const int playerW = static_cast<int>(player()->sprite->getWidth());
     x = static_cast<float>(from.c * kTilePx + (direction > 0 ? kTilePx - kTakeoffInsetPx : kTakeoffInsetPx));
+    if (runningJump(direction)) x = groundEdgeX(from, direction);
     const int rise = from.r - move.to.r;
     if (rise <= 0) return x;
-    const int playerW = static_cast<int>(player()->sprite->getWidth());
-    for (int c = from.c + direction; c != from.c + direction * 4; c += direction) {
+    for (int c = from.c + direction; c != from.c + direction * kClimbScanColumns; c += direction) {
         if (clear(c, c, from.r - kPlayerRows - rise, from.r - 1)) continue;
-        const float limit = direction > 0 ? static_cast<float>(c * kTilePx - playerW - 1)
-                                          : static_cast<float>((c + 1) * kTilePx + 1);
+        // A running jump on ice moves on while it rises: leave room for that.
+        const float setback = runningJump(direction) ? kIceClimbSetbackPx : 1.0f;
+        const float limit = direction > 0 ? static_cast<float>(c * kTilePx - playerW) - setback
+                                          : static_cast<float>((c + 1) * kTilePx) + setback;
         return direction > 0 ? std::min(x, limit) : std::max(x, limit);
     }
     return x;
@@ -227,6 +303,27 @@ bool cAutopilot::drawBlock(cCell tile, cInputSnapshot& snapshot)
     snapshot.mouseDy = screenY - cursorY;
     if (snapshot.mouseDx == 0 && snapshot.mouseDy == 0) snapshot.buttons[0] = kKeyDown;
     return false;
+}
+
+bool cAutopilot::digThrough(cInputSnapshot& snapshot)
+{
+    if (!grounded()) return true; // the floor is gone: the next goal waits for the landing
+    if (framesOnGoal > kDigFrameLimit) {
+        fail("could not dig");
+        return false;
+    }
+    hold(kKeyS, snapshot);
+    return false;
+}
+
+// In the air over ice: push on while the spot is further than it takes to stop, then brake.
+void cAutopilot::brakeOrPushTowards(float targetX, int direction, cInputSnapshot& snapshot)
+{
+    const float ahead = (targetX - player()->sprite->x) * static_cast<float>(direction);
+    const float velocity = player()->velocityX * static_cast<float>(direction);
+    const float stoppingPx = velocity > 0.0f ? kIceStoppingPxPerSpeedSquared * velocity * velocity : 0.0f;
+    if (ahead > stoppingPx) hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+    else if (velocity > 0.0f) hold(direction > 0 ? kKeyA : kKeyD, snapshot);
 }
 
 // Runs to an x; on ice it eases the speed down as the spot comes near, since letting go only slides.
@@ -326,26 +423,57 @@ std::vector<cAutopilot::cMove> cAutopilot::movesFrom(cCell from) const
     return moves;
 }
 
-bool cAutopilot::planFirstMove(cCell from, cCell to, cMove& first) const
+// The cheapest way (each column walked costs 1, a jump also kJumpCost), as the list of moves from
+// `from` to `to`: a jump where walking does is only a risk.
+bool cAutopilot::planPath(cCell from, cCell to, std::vector<cMove>& path) const
 {
     auto key = [](cCell cell) { return cell.c * 1000 + cell.r; };
-    std::map<int, cMove> firstMoveTo; // the first move of the shortest way found to each cell
-    std::deque<cCell> todo{from};
-    firstMoveTo[key(from)] = {from, false};
+    struct cStep {
+        int cost;
+        cCell previous;
+        cMove move;
+    };
+    using tQueued = std::pair<int, int>; // cost, key
+    std::map<int, cStep> best;
+    std::priority_queue<tQueued, std::vector<tQueued>, std::greater<>> todo;
+    best[key(from)] = {0, from, {from, false}};
+    todo.push({0, key(from)});
     while (!todo.empty()) {
-        const cCell cell = todo.front();
-        todo.pop_front();
+        const auto [cost, cellKey] = todo.top();
+        todo.pop();
+        const cCell cell{cellKey / 1000, cellKey % 1000};
+        if (cost > best[cellKey].cost) continue;
+        if (cell == to) {
+            path.clear();
+            for (cCell at = to; !(at == from); at = best[key(at)].previous)
+                path.insert(path.begin(), best[key(at)].move);
+            return true;
+        }
         for (const cMove& next : movesFrom(cell)) {
-            if (firstMoveTo.count(key(next.to))) continue;
-            firstMoveTo[key(next.to)] = cell == from ? next : firstMoveTo[key(cell)];
-            if (next.to == to) {
-                first = firstMoveTo[key(to)];
-                return true;
-            }
-            todo.push_back(next.to);
+            const int nextCost = cost + std::abs(next.to.c - cell.c) + (next.jump ? kJumpCost : 0);
+            const auto found = best.find(key(next.to));
+            if (found != best.end() && found->second.cost <= nextCost) continue;
+            best[key(next.to)] = {nextCost, cell, next};
+            todo.push({nextCost, key(next.to)});
         }
     }
     return false;
+}
+
+// The first move of the way, a walk stretched over the steps that follow it on the same row and
+// in the same direction: aiming at the far end keeps the run going (on ice, stopping at every
+// column crawls).
+cAutopilot::cMove cAutopilot::firstLeg(cCell from, const std::vector<cMove>& path)
+{
+    cMove leg = path.front();
+    if (leg.jump || leg.to.r != from.r) return leg;
+    const int direction = leg.to.c > from.c ? 1 : -1;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const cMove& next = path[i];
+        if (next.jump || next.to.r != from.r || next.to.c != leg.to.c + direction) break;
+        leg = next;
+    }
+    return leg;
 }
 
 cAutopilot::cCell cAutopilot::standingCell() const

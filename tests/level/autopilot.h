@@ -17,6 +17,8 @@ enum class eGoal {
     Jump,    // jump straight up once where the player stands (to touch something overhead)
     Draw,    // draw a crayon block at tile (column, row)
     Fire,    // hold F and H from now on (column 1) or stop (column 0): enemies burn instead of kill
+    Wait,    // stand still for `column` frames (a crusher overhead comes down and burns)
+    Dig,     // hold S until the floor under the feet gives way (needs the brown power-up)
 };
 
 struct cGoal {
@@ -66,6 +68,7 @@ private:
     cMove move{};
     cCell moveFrom{};       // where the current move started
     int framesOnMove = 0;
+    bool backingUp = false; // on ice, going back for a run-up
     float lastX = 0.0f;     // the player's x in the previous frame
     int framesOnGoal = 0;
     bool jumpKeyWasDown = false;
@@ -76,11 +79,17 @@ private:
     bool pursue(const cGoal& goal, cInputSnapshot& snapshot);
     bool standAt(cCell target, cInputSnapshot& snapshot);
     void stepMove(cInputSnapshot& snapshot);
+    bool runningJump(int direction) const;
+    void runUpAndLeap(float takeoff, int direction, cInputSnapshot& snapshot);
+    float groundEdgeX(cCell from, int direction) const;
     float takeoffX(cCell from, int direction) const;
+    float landingXOf(cCell cell) const;
     bool mayDriftSideways(int direction);
     bool jumpInPlace(cInputSnapshot& snapshot);
     bool drawBlock(cCell tile, cInputSnapshot& snapshot);
+    bool digThrough(cInputSnapshot& snapshot);
     void steerTowards(float targetX, cInputSnapshot& snapshot);
+    void brakeOrPushTowards(float targetX, int direction, cInputSnapshot& snapshot);
     void pressJump(int direction, cInputSnapshot& snapshot);
     void hold(unsigned char key, cInputSnapshot& snapshot);
     void fail(const std::string& why);
@@ -91,7 +100,8 @@ private:
     bool canStand(int c, int r) const;
     int landingRow(int c, int r) const; // -1 when the drop never lands
     std::vector<cMove> movesFrom(cCell from) const;
-    bool planFirstMove(cCell from, cCell to, cMove& first) const;
+    bool planPath(cCell from, cCell to, std::vector<cMove>& path) const;
+    static cMove firstLeg(cCell from, const std::vector<cMove>& path);
     cCell standingCell() const;
     bool grounded() const;
 };

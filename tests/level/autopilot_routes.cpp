@@ -13,6 +13,9 @@ constexpr cGoal kFireOn{eGoal::Fire, 1, 0};
 constexpr cGoal stand(int column, int row) { return {eGoal::Stand, column, row}; }
 constexpr cGoal draw(int column, int row) { return {eGoal::Draw, column, row}; }
 constexpr cGoal kJump{eGoal::Jump, 0, 0};
+constexpr cGoal kFireOff{eGoal::Fire, 0, 0};
+constexpr cGoal kDig{eGoal::Dig, 0, 0};
+constexpr cGoal wait(int frames) { return {eGoal::Wait, frames, 0}; }
 
 constexpr cGoal kPracticeGoals[] = {
     kFireOn,
@@ -44,6 +47,22 @@ constexpr cGoal kBonusStage2Goals[] = {
     stand(1, 49), // exit
 };
 
+constexpr cGoal kStage2ExitGoals[] = {
+    kFireOn,
+    stand(11, 59), draw(9, 56), stand(4, 54), // up the left tower
+    stand(24, 26),                            // red Bebo
+    stand(0, 20),                             // red Bebo
+    stand(63, 14),                            // orange Bebo
+    stand(98, 31),                            // yellow Bebo in the dip
+    stand(134, 15),                           // orange Bebo
+    stand(185, 36),                           // burns the chalk hanging over the shaft's ledge
+    stand(174, 42), wait(360),                // the crusher over the brown power-up comes down and burns
+    kFireOff, stand(177, 42),                 // brown
+    stand(195, 35), kDig,                     // through the trapdoor to the yellow Bebo
+    kFireOn,
+    stand(184, 59),                           // exit
+};
+
 constexpr cGoal kStage2WarpGoals[] = {
     kFireOn,
     stand(195, 56), kJump, // the black power-up behind the false wall
@@ -54,11 +73,29 @@ constexpr cGoal kBonusStage3Goals[] = {
     stand(245, 19), // exit
 };
 
+constexpr cGoal kStage3Goals[] = {
+    kFireOn,
+    stand(49, 12),                                 // green Bebo under the plane
+    stand(4, 73),                                  // green Bebo at the foot of the shaft
+    stand(86, 79),                                 // blue Bebo in the first valley
+    stand(139, 73), draw(142, 70), stand(148, 67), // where the green power-up would jump: blue Bebo
+    stand(162, 79),                                // purple Bebo in the second valley
+    stand(195, 79),                                // purple Bebo in the last dip
+    stand(159, 79), draw(157, 76), stand(154, 73), // out of the second valley
+    kFireOff, stand(135, 73),                      // green: the rungs need its high jumps
+    stand(145, 47),                                // purple Bebo under the red fire
+    kFireOn,
+    stand(89, 42),                                 // blue Bebo
+    stand(81, 42),                                 // exit
+};
+
 } // namespace
 
 const cRoute kPracticeRoute{"practice", kStateEnterPractice, kPracticeGoals};
 const cRoute kStage1ExitRoute{"1-1 to the exit", kStateEnterStage1, kStage1ExitGoals};
 const cRoute kStage1WarpRoute{"1-1 to the warp", kStateEnterStage1, kStage1WarpGoals};
 const cRoute kBonusStage2Route{"2-0", kStateEnterBonusStage2, kBonusStage2Goals};
+const cRoute kStage2ExitRoute{"2-1 to the exit", kStateEnterStage2, kStage2ExitGoals};
 const cRoute kStage2WarpRoute{"2-1 to the warp", kStateEnterStage2, kStage2WarpGoals};
+const cRoute kStage3Route{"3-1", kStateEnterStage3, kStage3Goals};
 const cRoute kBonusStage3Route{"3-0", kStateEnterBonusStage3, kBonusStage3Goals};

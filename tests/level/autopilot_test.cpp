@@ -70,8 +70,10 @@ const StageCase kStageCases[] = {
     {"Stage1ByExit", startStage1, &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
     {"Stage1ToBonus", startStage1, &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
     {"BonusStage2", startBonusStage2, &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage2ByExit", startStage2, &kStage2ExitRoute, kStateEnterStage3, 254 * kFramesPerSecond},
     {"Stage2ToBonus", startStage2, &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
     {"BonusStage3", startBonusStage3, &kBonusStage3Route, kStateEnterStage3, 254 * kFramesPerSecond},
+    {"Stage3", startStage3, &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
 };
 
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
