@@ -2,8 +2,8 @@
 // clock, from a stage's start to the state its exit (or its black power-up) leads to. The arena ends a
 // match and starts again.
 #include "game/game.h"
-#include "tests/level/autopilot.h"
-#include "tests/level/autopilot_routes.h"
+#include "tools/autopilot/autopilot.h"
+#include "tools/autopilot/autopilot_routes.h"
 #include "tests/support/headless_game.h"
 
 #include <iostream>
@@ -79,6 +79,31 @@ const StageCase kStageCases[] = {
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StageProof, ::testing::ValuesIn(kStageCases), stageCaseName);
+
+// One game from the splash screen to the win screen, through both bonus stages: the black power-ups
+// of 1-1 and 2-1 lead there, and the bonus stages' exits lead on to 2-1 and 3-1.
+TEST_F(Autopilot, WholeGameFromTheSplashToTheWinScreen)
+{
+    fly(wholeGameRoutes());
+    gGame->state = kStateEnterSplash; // as the game starts
+    std::vector<int> entered;
+    constexpr int kFrameLimit = 20000;
+    for (frames = 0; frames < kFrameLimit && gGame->state != kStateWin && pilot->failure().empty(); ++frames) {
+        if (entered.empty() || entered.back() != gGame->state) entered.push_back(gGame->state);
+        runFrames(1);
+    }
+    report("whole game");
+    ASSERT_EQ(gGame->state, kStateWin) << pilot->failure();
+    const std::vector<int> enterStates = [&] {
+        std::vector<int> odd;
+        for (int state : entered)
+            if (state % 2 == 1) odd.push_back(state);
+        return odd;
+    }();
+    EXPECT_EQ(enterStates, (std::vector<int>{kStateEnterSplash, kStateEnterTitle, kStateEnterPrompt, kStateEnterPractice,
+                                             kStateEnterStage1, kStateEnterBonusStage2, kStateEnterStage2,
+                                             kStateEnterBonusStage3, kStateEnterStage3, kStateEnterWin}));
+}
 
 // The players stand still while the floor crumbles under them; when they fall the match starts again.
 TEST_F(Autopilot, ArenaMatchEndsAndStartsAgain)

@@ -9,6 +9,7 @@
 #include "platform/input_script.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
+#include "tools/autopilot/autopilot_routes.h"
 #include "tools/sim/options.h"
 #include "tools/sim/trace.h"
 
@@ -34,6 +35,25 @@ bool loadScript(const std::string& path, cInputScript& script)
         std::fprintf(stderr, "glimmerdash-sim: %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
+    return true;
+}
+
+// "game" plays from the splash screen; a route plays its stage from the stage's start.
+bool chooseRoutes(cSimOptions& options, std::vector<cRoute>& routes)
+{
+    if (options.autopilot.empty())
+        return true;
+    if (options.autopilot == "game") {
+        routes = wholeGameRoutes();
+        return true;
+    }
+    const cRoute* route = routeNamed(options.autopilot);
+    if (route == nullptr) {
+        std::fprintf(stderr, "glimmerdash-sim: no autopilot route %s\n", options.autopilot.c_str());
+        return false;
+    }
+    routes = {*route};
+    options.startState = route->enterState;
     return true;
 }
 
@@ -79,15 +99,24 @@ int main(int argc, char** argv)
     if (!options.inputPath.empty() && !loadScript(options.inputPath, script))
         return 2;
 
+    std::vector<cRoute> routes;
+    if (!chooseRoutes(options, routes))
+        return 2;
+
     useHeadlessDrivers();
     useVirtualClock();
-    gInputSource = &script;
+    cAutopilot pilot(routes);
+    gInputSource = options.autopilot.empty() ? static_cast<cInputSource*>(&script) : &pilot;
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
     startUp();
     if (gGame != nullptr)
         gGame->state = options.startState;
     std::srand(options.seed);
-    const bool ok = gRunning && runFrames(options);
+    bool ok = gRunning && runFrames(options);
+    if (!pilot.failure().empty()) {
+        std::fprintf(stderr, "glimmerdash-sim: the autopilot gave up: %s\n", pilot.failure().c_str());
+        ok = false;
+    }
     shutDown();
     destroyMainWindow();
     gInputSource = nullptr;

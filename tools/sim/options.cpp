@@ -4,7 +4,8 @@
 #include <cstring>
 
 const char* const kSimUsage =
-    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE] [--trace] [--shot F:FILE.png]... [--state N]\n";
+    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] [--trace] [--shot F:FILE.png]... "
+    "[--state N]\n";
 
 namespace {
 
@@ -37,6 +38,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         long long number = 0;
         if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--autopilot" && hasValue) {
+            options.autopilot = argv[++i];
         } else if (name == "--frames" && hasValue && parseCount(argv[i + 1], 0, number)) {
             options.frames = static_cast<int>(number);
             ++i;
@@ -59,6 +62,10 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             error = "bad argument " + name;
             return false;
         }
+    }
+    if (!options.autopilot.empty() && !options.inputPath.empty()) {
+        error = "--autopilot and --input exclude each other";
+        return false;
     }
     return true;
 }

@@ -15,6 +15,7 @@ struct cSimOptions
     int frames = 600;
     unsigned seed = 1;
     std::string inputPath; // empty: no input
+    std::string autopilot; // "game": the autopilot plays a whole game; a route's name: that stage
     bool trace = false;
     std::vector<cShot> shots;
     int startState = 1; // the game's state on the first frame: the splash screen, or e.g. 17 for the practice stage

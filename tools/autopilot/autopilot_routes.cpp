@@ -2,7 +2,7 @@
 // autopilot burns through enemies with F and H held, so it never takes the green power-up's high
 // jumps: where the level offers one, it draws a block to climb on instead, just before using it
 // (a drawn block lasts under a second).
-#include "tests/level/autopilot_routes.h"
+#include "tools/autopilot/autopilot_routes.h"
 
 #include "game/game.h"
 
@@ -55,8 +55,8 @@ constexpr cGoal kStage2ExitGoals[] = {
     stand(63, 14),                            // orange Bebo
     stand(98, 31),                            // yellow Bebo in the dip
     stand(134, 15),                           // orange Bebo
-    stand(185, 36),                           // burns the chalk hanging over the shaft's ledge
-    stand(174, 42), wait(360),                // the crusher over the brown power-up comes down and burns
+    stand(185, 36), wait(360),                // the crushers over the shaft's ledge and over the brown
+    stand(174, 42), wait(360),                // power-up come down on a burning player: both burn
     kFireOff, stand(177, 42),                 // brown
     stand(195, 35), kDig,                     // through the trapdoor to the yellow Bebo
     kFireOn,
@@ -92,10 +92,25 @@ constexpr cGoal kStage3Goals[] = {
 } // namespace
 
 const cRoute kPracticeRoute{"practice", kStateEnterPractice, kPracticeGoals};
-const cRoute kStage1ExitRoute{"1-1 to the exit", kStateEnterStage1, kStage1ExitGoals};
-const cRoute kStage1WarpRoute{"1-1 to the warp", kStateEnterStage1, kStage1WarpGoals};
+const cRoute kStage1ExitRoute{"1-1-exit", kStateEnterStage1, kStage1ExitGoals};
+const cRoute kStage1WarpRoute{"1-1-warp", kStateEnterStage1, kStage1WarpGoals};
 const cRoute kBonusStage2Route{"2-0", kStateEnterBonusStage2, kBonusStage2Goals};
-const cRoute kStage2ExitRoute{"2-1 to the exit", kStateEnterStage2, kStage2ExitGoals};
-const cRoute kStage2WarpRoute{"2-1 to the warp", kStateEnterStage2, kStage2WarpGoals};
+const cRoute kStage2ExitRoute{"2-1-exit", kStateEnterStage2, kStage2ExitGoals};
+const cRoute kStage2WarpRoute{"2-1-warp", kStateEnterStage2, kStage2WarpGoals};
 const cRoute kStage3Route{"3-1", kStateEnterStage3, kStage3Goals};
 const cRoute kBonusStage3Route{"3-0", kStateEnterBonusStage3, kBonusStage3Goals};
+
+std::vector<cRoute> wholeGameRoutes()
+{
+    return {kPracticeRoute, kStage1WarpRoute, kBonusStage2Route, kStage2WarpRoute, kBonusStage3Route, kStage3Route};
+}
+
+const cRoute* routeNamed(std::string_view name)
+{
+    static const cRoute* const kAllRoutes[] = {&kPracticeRoute,    &kStage1ExitRoute, &kStage1WarpRoute,
+                                               &kBonusStage2Route, &kStage2ExitRoute, &kStage2WarpRoute,
+                                               &kBonusStage3Route, &kStage3Route};
+    for (const cRoute* route : kAllRoutes)
+        if (name == route->name) return route;
+    return nullptr;
+}

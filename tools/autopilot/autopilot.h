@@ -37,6 +37,7 @@ struct cRoute {
 class cAutopilot : public cInputSource {
 public:
     // Plays the routes one after another: each time the game enters a route's stage, that route starts.
+    // On the splash, title and prompt screens it presses Return, the way into a new game.
     explicit cAutopilot(std::vector<cRoute> routes);
 
     void read(cInputSnapshot& snapshot) override;
@@ -72,8 +73,11 @@ private:
     float lastX = 0.0f;     // the player's x in the previous frame
     int framesOnGoal = 0;
     bool jumpKeyWasDown = false;
+    bool returnWasDown = false;
     std::string problem;
 
+    static bool onAScreenThatReturnLeaves(int state);
+    void tapReturn(cInputSnapshot& snapshot);
     void startRouteOnEnter(int state);
     void act(cInputSnapshot& snapshot);
     bool pursue(const cGoal& goal, cInputSnapshot& snapshot);

@@ -1,5 +1,5 @@
 // The autopilot: a route follower that plans over the live tile map and drives the real input layer.
-#include "tests/level/autopilot.h"
+#include "tools/autopilot/autopilot.h"
 
 #include "draw/sprite.h"
 #include "entities/physics.h"
@@ -59,11 +59,25 @@ void cAutopilot::read(cInputSnapshot& snapshot)
 {
     snapshot = {};
     if (!gGame || !problem.empty()) return;
+    if (onAScreenThatReturnLeaves(gGame->state)) return tapReturn(snapshot);
     startRouteOnEnter(gGame->state);
     if (!route || !player()) return;
     if (player()->isDead()) return fail("the player died");
     act(snapshot);
     jumpKeyWasDown = snapshot.keys[kKeyW] & kKeyDown;
+}
+
+// The splash, the title and the "GO!" prompt lead on towards a new game when Return is pressed.
+bool cAutopilot::onAScreenThatReturnLeaves(int state)
+{
+    return state == kStateSplash || state == kStateTitle || state == kStatePrompt;
+}
+
+// A key press counts once: Return goes down every other frame.
+void cAutopilot::tapReturn(cInputSnapshot& snapshot)
+{
+    returnWasDown = !returnWasDown;
+    if (returnWasDown) hold(kKeyReturn, snapshot);
 }
 
 // A stage's set-up has run when its running state shows up with a new player (a restart makes a new one).
