@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct StageCase {
     int leadsTo;
     int frameLimit;
 };
+
+// Names the case by its route in test listings instead of dumping its bytes.
+void PrintTo(const StageCase& c, std::ostream* out) { *out << c.route->name; }
 
 class StageProof : public Autopilot, public ::testing::WithParamInterface<StageCase> {};
 
