@@ -3,8 +3,9 @@
 
 The game asks for each font by a face name equal to its file name without the
 extension, so every copy is renamed inside too (which the SIL Open Font
-License also asks of a modified font), and the package's copyright file is
-put beside it as its licence text. Reruns give byte-identical files.
+License also asks of a modified font), the wide body face is narrowed, and the
+package's copyright file is put beside it as its licence text. Reruns give
+byte-identical files.
 """
 import os
 import sys
@@ -14,17 +15,19 @@ from fontTools.ttLib import TTFont
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "assets", "fonts")
 
-# game name, Debian package, source file, why this face
+# game name, Debian package, source file, why this face, width (1.0: as drawn)
 FONTS = [
     ("Gadzoox", "fonts-cabinsketch",
      "/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
-     "titles: bold letters hatched like crayon strokes"),
+     "titles: bold letters hatched like crayon strokes", 1.0),
+    # Humor Sans writes capitals only, which run wide: narrowed so that the screens' labels
+    # ("Effects Volume" in its 175-pixel box, for one) stay on one line.
     ("Galapogos BRK", "fonts-humor-sans",
      "/usr/share/fonts/truetype/humor-sans/Humor-Sans.ttf",
-     "body text: a plain hand-written look that stays legible at 24 px"),
+     "body text: a plain hand-written look that stays legible at 24 px", 0.86),
     ("Seriffic Grunge", "fonts-leckerli-one",
      "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",
-     "button labels and HUD: fat, friendly, readable over paper"),
+     "button labels and HUD: fat, friendly, readable over paper", 1.0),
 ]
 
 FAMILY_ID, SUBFAMILY_ID, UNIQUE_ID, FULL_ID, POSTSCRIPT_ID = 1, 2, 3, 4, 6
@@ -49,23 +52,44 @@ def rename(font, family):
             record.string = postscript
 
 
-def licence_text(family, package, source, reason):
+def narrow(font, width):
+    """Scales every glyph and advance horizontally by `width`."""
+    glyphs = font["glyf"]
+    metrics = font["hmtx"].metrics
+    for name in font.getGlyphOrder():
+        glyph = glyphs[name]
+        if glyph.numberOfContours > 0:
+            glyph.coordinates.scale((width, 1.0))
+            glyph.coordinates.toInt()
+        elif glyph.isComposite():
+            for component in glyph.components:
+                component.x = round(component.x * width)
+        advance, left_bearing = metrics[name]
+        metrics[name] = (round(advance * width), round(left_bearing * width))
+    font["OS/2"].xAvgCharWidth = round(font["OS/2"].xAvgCharWidth * width)
+
+
+def licence_text(family, package, source, reason, width):
     with open(os.path.join("/usr/share/doc", package, "copyright"), encoding="utf-8") as f:
         copyright_file = f.read()
+    glyphs = ("the glyphs are unchanged" if width == 1.0
+              else f"the glyphs are narrowed to {round(width * 100)} % of their width")
     header = (f"{family}.ttf is {os.path.basename(source)} from the Debian package "
               f"{package}, renamed inside to \"{family}\" so that the game finds it by "
-              f"that face name; the glyphs are unchanged. Used for {reason}.\n"
+              f"that face name; {glyphs}. Used for {reason}.\n"
               f"It stays under the SIL Open Font License 1.1; the package's copyright "
               f"file follows.\n\n")
     return header + copyright_file
 
 
-def make_font(family, package, source, reason):
+def make_font(family, package, source, reason, width):
     font = TTFont(source, recalcTimestamp=False)
     rename(font, family)
+    if width != 1.0:
+        narrow(font, width)
     font.save(os.path.join(OUT_DIR, family + ".ttf"))
     with open(os.path.join(OUT_DIR, family + ".license.txt"), "w", encoding="utf-8") as f:
-        f.write(licence_text(family, package, source, reason))
+        f.write(licence_text(family, package, source, reason, width))
 
 
 def main():
