@@ -214,9 +214,8 @@ bool cAutopilot::runningJump(int direction) const
 {
     if (!gPhysics->slippery || direction == 0) return false;
     if (move.to.r >= moveFrom.r) return true;
-    const int nearColumn = solid(move.to.c + (direction > 0 ? 0 : 1), move.to.r)
-                               ? move.to.c + (direction > 0 ? 0 : 1)
-                               : move.to.c + (direction > 0 ? 1 : 0);
+    const int nearFoot = direction > 0 ? move.to.c : move.to.c + 1; // the landing foot nearer the take-off
+    const int nearColumn = solid(nearFoot, move.to.r) ? nearFoot : nearFoot + direction;
     return !solid(nearColumn - direction, moveFrom.r);
 }
 
