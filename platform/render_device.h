@@ -20,6 +20,12 @@ void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, 
 // Copies the picture to the window, letterboxed, and shows it.
 void presentPicture();
 
+// With null drawing on, clear, draw and present do nothing, while textures are still made with their
+// sizes: for runs nobody looks at. Switchable between frames; a frame drawn for real is whole,
+// because every frame starts by clearing.
+void useNullDrawing(bool wanted);
+bool nullDrawingInUse();
+
 // The current picture as ARGB pixels, row by row.
 bool readPicture(std::vector<tColor>& pixels, int& width, int& height);
 bool savePicturePng(const char* path);

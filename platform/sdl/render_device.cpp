@@ -2,7 +2,9 @@
 // with nearest sampling and black bars onto the window.
 #include "platform/render_device.h"
 
+#include "platform/drawing_backend.h"
 #include "platform/letterbox.h"
+#include "platform/null/null_drawing_backend.h"
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL_image.h>
@@ -26,6 +28,47 @@ SDL_Color toSdlColor(tColor colour)
 {
     return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)};
 }
+
+// Rasterises into the picture with SDL's renderer; the picture is scaled onto the window at present.
+class cSdlDrawingBackend final : public cDrawingBackend
+{
+public:
+    void clear(tColor colour) override
+    {
+        SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
+        SDL_RenderClear(gDevice.renderer);
+    }
+
+    void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override
+    {
+        gDevice.scratch.resize(static_cast<size_t>(vertexCount));
+        for (int i = 0; i < vertexCount; ++i) {
+            const cVertex& v = vertices[i];
+            gDevice.scratch[static_cast<size_t>(i)] = {{v.x, v.y}, toSdlColor(v.colour), {v.u, v.v}};
+        }
+        SDL_Texture* sdlTexture = texture != nullptr ? texture->texture : nullptr;
+        SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), vertexCount, indices, indexCount);
+    }
+
+    void present() override
+    {
+        SDL_SetRenderTarget(gDevice.renderer, nullptr);
+        SDL_SetRenderDrawColor(gDevice.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(gDevice.renderer);
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(gDevice.renderer, &outputWidth, &outputHeight);
+        const cScreenArea area = letterbox(gDevice.width, gDevice.height, outputWidth, outputHeight);
+        const SDL_Rect target = {area.x, area.y, area.width, area.height};
+        SDL_RenderCopy(gDevice.renderer, gDevice.picture, nullptr, &target);
+        SDL_RenderPresent(gDevice.renderer);
+        SDL_SetRenderTarget(gDevice.renderer, gDevice.picture);
+    }
+};
+
+cSdlDrawingBackend gSdlDrawing;
+cNullDrawingBackend gNullDrawing;
+cDrawingBackend* gDrawing = &gSdlDrawing;
 
 } // namespace
 
@@ -76,39 +119,30 @@ bool renderDeviceExists()
 
 void clearPicture(tColor colour)
 {
-    if (!renderDeviceExists())
-        return;
-    SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
-    SDL_RenderClear(gDevice.renderer);
+    if (renderDeviceExists())
+        gDrawing->clear(colour);
 }
 
 void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount)
 {
-    if (!renderDeviceExists())
-        return;
-    gDevice.scratch.resize(static_cast<size_t>(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) {
-        const cVertex& v = vertices[i];
-        gDevice.scratch[static_cast<size_t>(i)] = {{v.x, v.y}, toSdlColor(v.colour), {v.u, v.v}};
-    }
-    SDL_Texture* sdlTexture = texture != nullptr ? texture->texture : nullptr;
-    SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), vertexCount, indices, indexCount);
+    if (renderDeviceExists())
+        gDrawing->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
 }
 
 void presentPicture()
 {
-    if (!renderDeviceExists())
-        return;
-    SDL_SetRenderTarget(gDevice.renderer, nullptr);
-    SDL_SetRenderDrawColor(gDevice.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gDevice.renderer);
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(gDevice.renderer, &outputWidth, &outputHeight);
-    const cScreenArea area = letterbox(gDevice.width, gDevice.height, outputWidth, outputHeight);
-    const SDL_Rect target = {area.x, area.y, area.width, area.height};
-    SDL_RenderCopy(gDevice.renderer, gDevice.picture, nullptr, &target);
-    SDL_RenderPresent(gDevice.renderer);
-    SDL_SetRenderTarget(gDevice.renderer, gDevice.picture);
+    if (renderDeviceExists())
+        gDrawing->present();
+}
+
+void useNullDrawing(bool wanted)
+{
+    gDrawing = wanted ? static_cast<cDrawingBackend*>(&gNullDrawing) : &gSdlDrawing;
+}
+
+bool nullDrawingInUse()
+{
+    return gDrawing == &gNullDrawing;
 }
 
 bool readPicture(std::vector<tColor>& pixels, int& width, int& height)

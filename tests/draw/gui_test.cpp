@@ -41,6 +41,7 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
+        drawForReal();
         gClicks.clear();
     }
 

@@ -72,6 +72,7 @@ TEST_F(StateMachineTest, UnknownStatesNeitherEnterNorFail)
 
 TEST_F(StateMachineTest, AnOddStateWrittenDuringAFrameRendersOnlyTheWhiteClear)
 {
+    drawForReal();
     runFrames(1);
     gGame->state = kStateEnterCredits;
     gGame->render();
@@ -81,6 +82,7 @@ TEST_F(StateMachineTest, AnOddStateWrittenDuringAFrameRendersOnlyTheWhiteClear)
 
 TEST_F(StateMachineTest, DarkScreensClearToBlack)
 {
+    drawForReal();
     for (int enterState : {kStateEnterCredits, kStateEnterWin, kStateEnterLose}) {
         gGame->state = enterState;
         runFrames(1);

@@ -44,6 +44,7 @@ TEST_F(HintTest, TypesPastTheLastShowTheEmptyPicture)
 
 TEST_F(HintTest, APlacedSignIsDrawnInTheLevelAndGoesWithIt)
 {
+    drawForReal();
     // Every fourth pixel of the screen rectangle of a 256 x 128 sign at (64, 64).
     auto signArea = [this] {
         std::vector<tColor> area;

@@ -22,6 +22,7 @@ int iconCentreX(int i)
 
 TEST_F(Hud, ALifeIconStandsForEachLife)
 {
+    drawForReal();
     enterBareLevel();
     auto drawHudWith = [this](int lives) {
         gGame->lives = lives;
@@ -84,6 +85,7 @@ TEST_F(Hud, RestartKeepsTheLevelItWasBuiltFor)
 
 TEST_F(Hud, TheLoadingScreenIsShownAtOnce)
 {
+    drawForReal();
     runFrames(1);
     const tColor before = pixelAt(400, 300);
     gGame->showLoadingScreen();

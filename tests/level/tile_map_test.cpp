@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
+        drawForReal();
         map().reset();
         map().setSize(kTileMapSize, kTileMapSize);
     }

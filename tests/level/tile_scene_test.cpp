@@ -95,6 +95,7 @@ protected:
     void SetUp() override
     {
         HeadlessGame::SetUp();
+        drawForReal();
         buildLevel();
         buildFountain();
         buildButtons();

@@ -28,6 +28,7 @@ void ServicesTest::SetUp() {
     }
     std::filesystem::current_path(scratch);
     HeadlessGame::SetUp();
+    drawForReal();
 }
 
 void ServicesTest::TearDown() {

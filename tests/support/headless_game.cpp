@@ -31,6 +31,7 @@ void HeadlessGame::SetUp()
 {
     useHeadlessTestEnvironment();
     gInputSource = &input;
+    useNullDrawing(true);
     ASSERT_TRUE(createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight));
     startUp();
     ASSERT_TRUE(gRunning);
@@ -44,6 +45,7 @@ void HeadlessGame::TearDown()
     destroyMainWindow();
     gInputSource = nullptr;
     gRunning = false;
+    useNullDrawing(false);
 }
 
 void HeadlessGame::script(const char* text)
@@ -61,8 +63,15 @@ void HeadlessGame::runFrames(int n)
     }
 }
 
+void HeadlessGame::drawForReal()
+{
+    useNullDrawing(false);
+}
+
 tColor HeadlessGame::pixelAt(int x, int y)
 {
+    if (nullDrawingInUse())
+        ADD_FAILURE() << "the picture is read back, but the test never asked for real drawing";
     int width = 0, height = 0;
     if (!readPicture(picture, width, height) || x < 0 || y < 0 || x >= width || y >= height)
         return 0;

@@ -1,6 +1,7 @@
 // Test fixture that starts the whole game headless: dummy video with the software renderer,
 // dummy audio, the virtual clock, a fixed random seed and scripted input. Every frame it runs
-// is exactly one game frame; the picture can be read back.
+// is exactly one game frame. Frames go to the null drawing backend unless a test asks for real
+// drawing, which it must before it reads the picture back.
 #pragma once
 
 #include "platform/colors.h"
@@ -24,6 +25,8 @@ protected:
     void script(const char* text);
     // Runs n frames, advancing the virtual clock a little more than 1/60 s before each.
     void runFrames(int n);
+    // Rasterises the frames from now on, so that pixelAt has a picture to read.
+    void drawForReal();
     // The current 800 x 600 picture.
     tColor pixelAt(int x, int y);
 

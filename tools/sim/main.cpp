@@ -13,6 +13,7 @@
 #include "tools/sim/options.h"
 #include "tools/sim/trace.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -71,11 +72,18 @@ bool saveShots(const cSimOptions& options, int frame)
     return saved;
 }
 
+bool shotDue(const cSimOptions& options, int frame)
+{
+    return std::any_of(options.shots.begin(), options.shots.end(),
+                       [frame](const cShot& shot) { return shot.frame == frame; });
+}
+
 bool runFrames(const cSimOptions& options)
 {
     bool ok = true;
     for (int frame = 1; frame <= options.frames && gRunning; ++frame) {
         advanceVirtualClock(kSimFrameSeconds);
+        useNullDrawing(!options.drawEveryFrame && !shotDue(options, frame));
         runFrame();
         if (options.trace)
             writeTraceLine(std::cout, frame);

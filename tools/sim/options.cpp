@@ -5,7 +5,7 @@
 
 const char* const kSimUsage =
     "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] [--trace] [--shot F:FILE.png]... "
-    "[--state N]\n";
+    "[--state N] [--draw]\n";
 
 namespace {
 
@@ -38,6 +38,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         long long number = 0;
         if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--draw") {
+            options.drawEveryFrame = true;
         } else if (name == "--autopilot" && hasValue) {
             options.autopilot = argv[++i];
         } else if (name == "--frames" && hasValue && parseCount(argv[i + 1], 0, number)) {

@@ -17,6 +17,7 @@ struct cSimOptions
     std::string inputPath; // empty: no input
     std::string autopilot; // "game": the autopilot plays a whole game; a route's name: that stage
     bool trace = false;
+    bool drawEveryFrame = false; // otherwise only the frames of --shot are rasterised
     std::vector<cShot> shots;
     int startState = 1; // the game's state on the first frame: the splash screen, or e.g. 17 for the practice stage
 };
