@@ -51,8 +51,13 @@ unsigned cTextureManager::loadTexture(std::string name) {
 unsigned cTextureManager::createImage(const unsigned& textureId, const uvRect& uv) {
     const auto texture = textures.find(textureId);
     if (texture == textures.end()) return 0;
-    const cImageEntry wanted = {textureId, uv, static_cast<float>(texture->second.width) * (uv.uRight - uv.uLeft),
-                                static_cast<float>(texture->second.height) * (uv.vBottom - uv.vTop)};
+    return createImage(textureId, uv, static_cast<float>(texture->second.width) * (uv.uRight - uv.uLeft),
+                       static_cast<float>(texture->second.height) * (uv.vBottom - uv.vTop));
+}
+
+unsigned cTextureManager::createImage(const unsigned& textureId, const uvRect& uv, float widthPx, float heightPx) {
+    if (textures.find(textureId) == textures.end()) return 0;
+    const cImageEntry wanted = {textureId, uv, widthPx, heightPx};
     for (const auto& [id, entry] : images) {
         if (sameImage(entry, wanted)) return id;
     }
