@@ -5,6 +5,7 @@
 #include "platform/texture.h"
 #include "platform/vertex.h"
 
+#include <string>
 #include <vector>
 
 struct cWindow;
@@ -22,4 +23,6 @@ void presentPicture();
 
 // The current picture as ARGB pixels, row by row.
 bool readPicture(std::vector<tColor>& pixels, int& width, int& height);
-bool savePicturePng(const char* path);
+// Writes the current picture as a PNG through a temporary file; false, with the reason in `error` and any file
+// already at `path` untouched, when any part of it cannot be written.
+bool savePicturePng(const char* path, std::string& error);
