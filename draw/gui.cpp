@@ -49,9 +49,11 @@ cGUIButton& cGUIManager::addButton(const std::string& label, const tButtonAction
     const float su = static_cast<float>(w) / static_cast<float>(gTextures->getTextureWidth(texture));
     const float sv = static_cast<float>(h) / static_cast<float>(gTextures->getTextureHeight(texture));
     const float band = sv / kBandsPerImage;
-    const unsigned normal = gTextures->createImage(texture, setUvRect(0.0f, su, 0.0f, band));
-    const unsigned hover = gTextures->createImage(texture, setUvRect(0.0f, su, band, 2.0f * band));
-    const unsigned pressed = gTextures->createImage(texture, setUvRect(0.0f, su, 2.0f * band, sv));
+    const float widthPx = static_cast<float>(w);
+    const float heightPx = static_cast<float>(h) / kBandsPerImage;
+    const unsigned normal = gTextures->createImage(texture, setUvRect(0.0f, su, 0.0f, band), widthPx, heightPx);
+    const unsigned hover = gTextures->createImage(texture, setUvRect(0.0f, su, band, 2.0f * band), widthPx, heightPx);
+    const unsigned pressed = gTextures->createImage(texture, setUvRect(0.0f, su, 2.0f * band, sv), widthPx, heightPx);
 
     const int key = static_cast<int>(buttons.size());
     cGUIButton& button = buttons.insert_or_assign(key, cGUIButton(key, static_cast<int>(normal),

@@ -2,8 +2,12 @@
 // buffer and whitespace-skipping token reads (a decimal number or one non-blank character).
 #include "level/level_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+
+#include "level/tile_map.h"
+#include "platform/asset_path.h"
 
 namespace {
 
@@ -102,7 +106,7 @@ bool readHeaderLines(cLevelTextReader& reader, cLevelFile& level, cLevelFileErro
         if (!reader.readLine(*target, reason)) return fail(error, reader, reason);
         if (target != &ignored && !isBareAssetName(*target)) {
             error.line = line;
-            error.reason = "file name \"" + *target + "\" must be a bare name inside its asset folder";
+            error.reason = "file name \"" + printableName(*target) + "\" must be a bare name inside its asset folder";
             return false;
         }
     }
@@ -129,6 +133,20 @@ bool skipLabel(cLevelTextReader& reader, cLevelFileError& error)
     return true;
 }
 
+// A point of the level's pixel area; anything further out would overflow the entity and trigger arithmetic.
+bool readPoint(cLevelTextReader& reader, const cLevelFile& level, int& x, int& y, const char* what,
+               cLevelFileError& error)
+{
+    if (!readPair(reader, x, y, what, error)) return false;
+    const int width = level.columns * kTileSizePx;
+    const int height = level.rows * kTileSizePx;
+    if (x < 0 || x >= width || y < 0 || y >= height)
+        return fail(error, reader,
+                    std::string(what) + " must lie inside the level's " + std::to_string(width) + " x " +
+                        std::to_string(height) + " px");
+    return true;
+}
+
 bool readSizeAndPoints(cLevelTextReader& reader, cLevelFile& level, cLevelFileError& error)
 {
     if (!readPair(reader, level.columns, level.rows, "columns and rows", error)) return false;
@@ -136,8 +154,8 @@ bool readSizeAndPoints(cLevelTextReader& reader, cLevelFile& level, cLevelFileEr
         level.rows > kLevelMaxSideTiles)
         return fail(error, reader, "columns and rows must be 1 to " + std::to_string(kLevelMaxSideTiles));
     return skipLabel(reader, error) &&
-           readPair(reader, level.playerStartX, level.playerStartY, "player start x and y", error) &&
-           skipLabel(reader, error) && readPair(reader, level.exitX, level.exitY, "exit x and y", error) &&
+           readPoint(reader, level, level.playerStartX, level.playerStartY, "player start x and y", error) &&
+           skipLabel(reader, error) && readPoint(reader, level, level.exitX, level.exitY, "exit x and y", error) &&
            skipLabel(reader, error);
 }
 
@@ -182,6 +200,8 @@ std::optional<cLevelFile> parseLevelFile(const std::string& text, cLevelFileErro
 bool isBareAssetName(const std::string& name)
 {
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
-    if (name.find("..") != std::string::npos) return false;
+    if (name == "..") return false;
+    // A NUL would end the name the file system sees early: the file opened would not be the name checked.
+    if (std::any_of(name.begin(), name.end(), isControlCharacter)) return false;
     return !(name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':');
 }

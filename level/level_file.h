@@ -40,5 +40,6 @@ struct cLevelFileError {
 // Parses the text of a level file; on failure returns nothing and says where and why in `error`.
 std::optional<cLevelFile> parseLevelFile(const std::string& text, cLevelFileError& error);
 
-// A file name a level may name: a bare name inside its asset folder, never a path out of it.
+// A file name a level may name: a bare name inside its asset folder, never a path out of it, with no control
+// characters.
 bool isBareAssetName(const std::string& name);

@@ -17,6 +17,7 @@
 #include "level/level_file.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
+#include "platform/asset_path.h"
 #include "platform/graphics.h"
 #include "platform/sound.h"
 #include "platform/textures.h"
@@ -34,14 +35,15 @@ std::optional<cLevelFile> readLevelFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::cerr << "Level file \"" << path << "\" cannot be opened\n";
+        std::cerr << "Level file \"" << printableName(path) << "\" cannot be opened\n";
         return std::nullopt;
     }
     std::ostringstream text;
     text << file.rdbuf();
     cLevelFileError error;
     std::optional<cLevelFile> level = parseLevelFile(text.str(), error);
-    if (!level) std::cerr << "Level file \"" << path << "\", line " << error.line << ": " << error.reason << "\n";
+    if (!level)
+        std::cerr << "Level file \"" << printableName(path) << "\", line " << error.line << ": " << error.reason << "\n";
     return level;
 }
 

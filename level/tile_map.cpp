@@ -68,7 +68,7 @@ void cTileMap::loadTileset(const std::string& name)
     for (int i = 0; i < kTilesetCells; ++i) {
         for (int j = 0; j < kTilesetCells; ++j) {
             const uvRect cell = setUvRect(j * kCellUv, j * kCellUv + kCellUv, i * kCellUv, i * kCellUv + kCellUv);
-            tileImages.push_back(static_cast<int>(gTextures->createImage(texture, cell)));
+            tileImages.push_back(static_cast<int>(gTextures->createImage(texture, cell, kTileSizePx, kTileSizePx)));
         }
     }
 }

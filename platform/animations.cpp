@@ -56,7 +56,8 @@ unsigned cAnimationManager::createFromSheet(unsigned textureId, unsigned frameCo
     std::vector<unsigned> imageIds;
     for (unsigned i = 0; i < frameCount; ++i) {
         const float left = u + static_cast<float>(i) * du;
-        imageIds.push_back(gTextures->createImage(textureId, setUvRect(left, left + du, v, v + dv)));
+        imageIds.push_back(gTextures->createImage(textureId, setUvRect(left, left + du, v, v + dv),
+                                                  static_cast<float>(frameWidth), static_cast<float>(frameHeight)));
     }
     return createAnimation(imageIds, durationMs);
 }

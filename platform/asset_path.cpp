@@ -1,5 +1,7 @@
-// Asset name checks shared by the texture, font and sound tables.
+// Asset name checks shared by the texture, font and sound tables and the level file.
 #include "platform/asset_path.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -7,8 +9,25 @@ bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
 }  // namespace
 
+bool isControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+std::string printableName(const std::string& name) {
+    static const char kHexDigits[] = "0123456789ABCDEF";
+    std::string printable;
+    for (char c : name) {
+        if (!isControlCharacter(c)) {
+            printable += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        printable += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+    }
+    return printable;
+}
+
 bool isSafeAssetName(const std::string& name) {
     if (name.empty() || isSeparator(name.front())) return false;
+    if (std::any_of(name.begin(), name.end(), isControlCharacter)) return false;
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = start;

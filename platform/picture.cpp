@@ -1,10 +1,26 @@
-// Colour keying and power-of-two padding of decoded pictures.
+// PNG header checks, colour keying and power-of-two padding of decoded pictures.
 #include "platform/picture.h"
+
+#include <algorithm>
+#include <iterator>
 
 unsigned roundUpToPowerOfTwo(unsigned size) {
     unsigned power = 1;
     while (power < size) power <<= 1;
     return power;
+}
+
+bool isSanePngHeader(const unsigned char* header) {
+    static const unsigned char kSignatureAndIhdr[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (!std::equal(std::begin(kSignatureAndIhdr), std::end(kSignatureAndIhdr), header)) return false;
+    const auto bigEndian32 = [header](std::size_t at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+               (std::uint32_t{header[at + 2]} << 8) | std::uint32_t{header[at + 3]};
+    };
+    const std::uint32_t width = bigEndian32(16);
+    const std::uint32_t height = bigEndian32(20);
+    return width >= 1 && width <= kMaxPictureSidePx && height >= 1 && height <= kMaxPictureSidePx;
 }
 
 cPixels toTextureCanvas(const cPixels& picture) {

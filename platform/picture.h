@@ -2,6 +2,7 @@
 // corner, exact opaque magenta keyed out to transparent black, and the device texture made from them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +28,14 @@ unsigned roundUpToPowerOfTwo(unsigned size);
 // The picture copied into a power-of-two canvas of transparent black with the colour key applied.
 cPixels toTextureCanvas(const cPixels& picture);
 
-// Platform side: decode a picture file into ARGB pixels; false when it cannot be read.
+constexpr unsigned kMaxPictureSidePx = 4096;  // twice our widest backdrop
+constexpr std::size_t kPngHeaderBytes = 24;   // signature, then the IHDR chunk up to its width and height
+
+// True when the first kPngHeaderBytes of a file are a PNG signature and an IHDR of 1 to kMaxPictureSidePx px a side,
+// so that only PNG pictures of a size worth decoding reach the decoder.
+bool isSanePngHeader(const unsigned char* header);
+
+// Platform side: decode a PNG file (and nothing else) into ARGB pixels; false when it cannot be read.
 bool decodePictureFile(const std::string& path, cPixels& out);
 
 // Decode, key and pad, and upload; false when the file cannot be read or the texture not made.

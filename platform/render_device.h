@@ -5,6 +5,7 @@
 #include "platform/texture.h"
 #include "platform/vertex.h"
 
+#include <string>
 #include <vector>
 
 struct cWindow;
@@ -28,4 +29,6 @@ bool nullDrawingInUse();
 
 // The current picture as ARGB pixels, row by row.
 bool readPicture(std::vector<tColor>& pixels, int& width, int& height);
-bool savePicturePng(const char* path);
+// Writes the current picture as a PNG through a temporary file; false, with the reason in `error` and any file
+// already at `path` untouched, when any part of it cannot be written.
+bool savePicturePng(const char* path, std::string& error);

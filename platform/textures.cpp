@@ -8,7 +8,6 @@ namespace {
 
 constexpr unsigned kBlankSizePx = 32;  // size of the built-in entry 0
 const uvRect kWholeTexture = {0.0f, 1.0f, 0.0f, 1.0f};
-const cImageEntry kNoImage = {0, {0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.0f};
 
 bool sameImage(const cImageEntry& a, const cImageEntry& b) {
     return a.textureId == b.textureId && a.uv.uLeft == b.uv.uLeft && a.uv.uRight == b.uv.uRight &&
@@ -51,8 +50,13 @@ unsigned cTextureManager::loadTexture(std::string name) {
 unsigned cTextureManager::createImage(const unsigned& textureId, const uvRect& uv) {
     const auto texture = textures.find(textureId);
     if (texture == textures.end()) return 0;
-    const cImageEntry wanted = {textureId, uv, static_cast<float>(texture->second.width) * (uv.uRight - uv.uLeft),
-                                static_cast<float>(texture->second.height) * (uv.vBottom - uv.vTop)};
+    return createImage(textureId, uv, static_cast<float>(texture->second.width) * (uv.uRight - uv.uLeft),
+                       static_cast<float>(texture->second.height) * (uv.vBottom - uv.vTop));
+}
+
+unsigned cTextureManager::createImage(const unsigned& textureId, const uvRect& uv, float widthPx, float heightPx) {
+    if (textures.find(textureId) == textures.end()) return 0;
+    const cImageEntry wanted = {textureId, uv, widthPx, heightPx};
     for (const auto& [id, entry] : images) {
         if (sameImage(entry, wanted)) return id;
     }

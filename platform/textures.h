@@ -30,6 +30,9 @@ public:
 
     unsigned loadTexture(std::string name);
     unsigned createImage(const unsigned& textureId, const uvRect& uv);
+    // A piece whose size in px the code declares, kept whatever picture loaded (the stand-in included),
+    // so that frame, tile and button boxes never depend on the file.
+    unsigned createImage(const unsigned& textureId, const uvRect& uv, float widthPx, float heightPx);
     unsigned loadImage(std::string name, const uvRect& uv);
 
     const cImageEntry& getImage(unsigned imageId) const;

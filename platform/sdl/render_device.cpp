@@ -6,6 +6,7 @@
 #include "platform/letterbox.h"
 #include "platform/null/null_drawing_backend.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/whole_file.h"
 
 #include <SDL_image.h>
 
@@ -69,6 +70,31 @@ public:
 cSdlDrawingBackend gSdlDrawing;
 cNullDrawingBackend gNullDrawing;
 cDrawingBackend* gDrawing = &gSdlDrawing;
+
+// A write-only stream that appends to `out`: the PNG is made in memory, then written to disk with every write checked.
+SDL_RWops* pngCollector(std::string& out)
+{
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr)
+        return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &out;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto* bytes = static_cast<std::string*>(self->hidden.unknown.data1);
+        return offset == 0 && whence != RW_SEEK_SET ? static_cast<Sint64>(bytes->size()) : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
 
 } // namespace
 
@@ -161,18 +187,24 @@ bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
     return true;
 }
 
-bool savePicturePng(const char* path)
+bool savePicturePng(const char* path, std::string& error)
 {
     std::vector<tColor> pixels;
     int width = 0, height = 0;
-    if (!readPicture(pixels, width, height))
+    if (!readPicture(pixels, width, height)) {
+        error = "no picture to save";
         return false;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
                                                               width * static_cast<int>(sizeof(tColor)),
                                                               SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr)
-        return false;
-    const bool saved = IMG_SavePNG(surface, path) == 0;
+    std::string png;
+    SDL_RWops* memory = surface ? pngCollector(png) : nullptr;
+    const bool encoded = memory && IMG_SavePNG_RW(surface, memory, 1) == 0;
     SDL_FreeSurface(surface);
-    return saved;
+    if (!encoded) {
+        error = SDL_GetError();
+        return false;
+    }
+    return writeWholeFile(path, png, error);
 }

@@ -5,7 +5,10 @@
 
 #include <cstdio>
 
+#include "platform/asset_path.h"
+#include "platform/sound_file.h"
 #include "platform/sound_output.h"
+#include "platform/whole_file.h"
 
 struct cSoundClip {
     Mix_Chunk* chunk;
@@ -44,10 +47,16 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    // The bytes checked are the bytes decoded: the file is read once and the mixer decodes it from memory.
     cSoundClip* load(const std::string& path) override {
-        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-        if (!file) return nullptr;  // SDL's own message names the file
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+        std::string bytes, problem;
+        if (!readWholeFile(path, kMaxSoundFileBytes, bytes, problem) ||
+            !(problem = soundFileProblem(path, bytes)).empty()) {
+            Mix_SetError("\"%s\": %s", printableName(path).c_str(), problem.c_str());
+            return nullptr;
+        }
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
         return chunk ? new cSoundClip{chunk} : nullptr;
     }
 

@@ -36,8 +36,13 @@ void destroyWindow(cWindow* window)
 
 void showWindow(cWindow* window)
 {
-    if (window != nullptr)
-        SDL_ShowWindow(window->window);
+    if (window == nullptr)
+        return;
+    SDL_ShowWindow(window->window);
+    // Without a window manager nobody hands a new window the keyboard, so the game takes it as it opens;
+    // SDL_ShowWindow has waited for the window to be mapped, which X needs before it gives focus.
+    SDL_RaiseWindow(window->window);
+    SDL_SetWindowInputFocus(window->window);
 }
 
 bool setWindowFullscreen(cWindow* window, bool fullscreen)

@@ -67,7 +67,17 @@ TEST_F(ShowcaseTest, SheetFrameTurnedMirroredSpriteAndAlignedText) {
     destRect ink;
     EXPECT_TRUE(inkBounds(kTextArea, ink));
     const auto path = std::filesystem::temp_directory_path() / "glimmerdash-services-showcase.png";
-    EXPECT_TRUE(savePicturePng(path.c_str()));
+    std::string error;
+    EXPECT_TRUE(savePicturePng(path.c_str(), error)) << error;
+}
+
+// A device or a full disk must make the save fail, never report a truncated picture as written.
+TEST_F(ShowcaseTest, SavingToAFileThatCannotHoldThePictureFails) {
+    clearToWhite();
+    std::string error;
+    EXPECT_FALSE(savePicturePng("/dev/full", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(savePicturePng("/nonexistent-folder/picture.png", error));
 }
 
 }  // namespace

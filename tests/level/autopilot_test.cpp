@@ -6,6 +6,9 @@
 #include "tools/autopilot/autopilot_routes.h"
 #include "tests/support/headless_game.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <ostream>
@@ -83,6 +86,81 @@ const StageCase kStageCases[] = {
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StageProof, ::testing::ValuesIn(kStageCases), stageCaseName);
+
+// A picture that fails to load draws blank but must not change a single size the game plays with: the stage
+// is played from a copy of the assets with that one file missing.
+struct MissingPictureCase {
+    const char* testName;
+    const char* missing; // under assets/textures/
+    tAction start;
+    const cRoute* route;
+    int leadsTo;
+    int frameLimit;
+};
+
+void PrintTo(const MissingPictureCase& c, std::ostream* out) { *out << c.route->name << " without " << c.missing; }
+
+class StageWithoutPicture : public Autopilot, public ::testing::WithParamInterface<MissingPictureCase> {
+protected:
+    void SetUp() override
+    {
+        home = std::filesystem::current_path();
+        scratch = std::filesystem::temp_directory_path() / ("glimmerdash-missing-" + std::to_string(getpid()));
+        mirrorAssetsWithout(std::filesystem::path("textures") / GetParam().missing);
+        std::filesystem::current_path(scratch);
+        Autopilot::SetUp();
+    }
+
+    void TearDown() override
+    {
+        Autopilot::TearDown();
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(scratch);
+    }
+
+private:
+    // Links every asset file into scratch/assets except leftOut (relative to assets/).
+    void mirrorAssetsWithout(const std::filesystem::path& leftOut)
+    {
+        const std::filesystem::path assets = home / "assets";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+            const std::filesystem::path relative = std::filesystem::relative(entry.path(), assets);
+            const std::filesystem::path copy = scratch / "assets" / relative;
+            if (entry.is_directory())
+                std::filesystem::create_directories(copy);
+            else if (relative != leftOut)
+                std::filesystem::create_symlink(entry.path(), copy);
+        }
+    }
+
+    std::filesystem::path home;
+    std::filesystem::path scratch;
+};
+
+TEST_P(StageWithoutPicture, AutopilotStillFinishesTheStage)
+{
+    const MissingPictureCase& c = GetParam();
+    fly({*c.route});
+    c.start();
+    const bool finished = runUntilState(c.leadsTo, c.frameLimit);
+    report(c.testName);
+    EXPECT_TRUE(finished) << c.route->name << " without " << c.missing << ": " << pilot->failure()
+                          << " (goals done: " << pilot->goalsDone() << ", state " << gGame->state << ")";
+}
+
+const MissingPictureCase kMissingPictureCases[] = {
+    {"PracticeWithoutThePlayerSheet", "grey_sprite_sheet.png", startPractice, &kPracticeRoute, kStateEnterStage1,
+     350 * kFramesPerSecond},
+    {"Stage3WithoutItsTileset", "tiles_ice.png", startStage3, &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
+};
+
+std::string missingPictureCaseName(const ::testing::TestParamInfo<MissingPictureCase>& info)
+{
+    return info.param.testName;
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingPictures, StageWithoutPicture, ::testing::ValuesIn(kMissingPictureCases),
+                         missingPictureCaseName);
 
 // One game from the splash screen to the win screen, through both bonus stages: the black power-ups
 // of 1-1 and 2-1 lead there, and the bonus stages' exits lead on to 2-1 and 3-1.

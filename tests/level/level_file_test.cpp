@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -23,7 +25,7 @@ const std::string kHeader = "Glimmerdash level\n"
 
 std::string levelText(const std::string& size, const std::string& tiles)
 {
-    return kHeader + size + "\nPlayer start:\n64 96\nExit point:\n128 160\nTiles:\n" + tiles;
+    return kHeader + size + "\nPlayer start:\n8 16\nExit point:\n24 31\nTiles:\n" + tiles;
 }
 
 const std::string kTwoByTwoTiles = "T 1 F , F 64 F ,\n"
@@ -41,10 +43,10 @@ TEST(LevelFile, ReadsNamesSizePointsAndTilesRowByRow)
     EXPECT_EQ(level->music, "tune.mp3");
     EXPECT_EQ(level->columns, 2);
     EXPECT_EQ(level->rows, 2);
-    EXPECT_EQ(level->playerStartX, 64);
-    EXPECT_EQ(level->playerStartY, 96);
-    EXPECT_EQ(level->exitX, 128);
-    EXPECT_EQ(level->exitY, 160);
+    EXPECT_EQ(level->playerStartX, 8);
+    EXPECT_EQ(level->playerStartY, 16);
+    EXPECT_EQ(level->exitX, 24);
+    EXPECT_EQ(level->exitY, 31);
 
     struct Expected { int column, row; bool solid; int index; bool front; };
     const Expected expected[] = {
@@ -157,16 +159,64 @@ TEST(LevelFile, MalformedFilesAreRefusedWithTheLineWhereReadingStopped)
     }
 }
 
+// Points must lie in the level's pixel area: [0, 32 x columns) by [0, 32 x rows).
+TEST(LevelFile, StartAndExitOutsideTheLevelAreRefusedOnTheirLine)
+{
+    struct Case { const char* what; std::string points; int line; };
+    const Case cases[] = {
+        {"start left of the level", "-1 0\nExit:\n0 0", 16},
+        {"start at the right edge", "64 0\nExit:\n0 0", 16},
+        {"start below the level", "0 96\nExit:\n0 0", 16},
+        {"exit above the level", "0 0\nExit:\n0 -1", 18},
+        {"exit at INT_MAX", "0 0\nExit:\n2147483647 0", 18},
+        {"exit at -INT_MAX", "0 0\nExit:\n0 -2147483647", 18},
+    };
+    const std::string tiles = "F 64 F , F 64 F ,\nF 64 F , F 64 F ,\nF 64 F , F 64 F ,\n";
+    cLevelFileError error;
+    ASSERT_TRUE(parseLevelFile(kHeader + "2 3\nStart:\n0 0\nExit:\n63 95\nTiles:\n" + tiles, error))
+        << error.line << ": " << error.reason;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(parseLevelFile(kHeader + "2 3\nStart:\n" + c.points + "\nTiles:\n" + tiles, error)) << c.what;
+        EXPECT_EQ(error.line, c.line) << c.what << ": " << error.reason;
+    }
+}
+
+// Files of tests/fixtures/levels/: the room fixture with one point moved out or one name spoilt.
+TEST(LevelFile, FixturesWithAPointOutsideOrAControlCharacterInANameAreRefused)
+{
+    struct Case { const char* file; int line; };
+    const Case cases[] = {
+        {"start_far_right.qmtl", 16}, {"start_int_max.qmtl", 16}, {"exit_int_max.qmtl", 18},
+        {"nul_in_tileset.qmtl", 4},   {"nul_music.qmtl", 12},     {"escape_in_music.qmtl", 12},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(std::string("tests/fixtures/levels/") + c.file, std::ios::binary);
+        ASSERT_TRUE(in) << c.file;
+        std::ostringstream text;
+        text << in.rdbuf();
+        cLevelFileError error;
+        EXPECT_FALSE(parseLevelFile(text.str(), error)) << c.file;
+        EXPECT_EQ(error.line, c.line) << c.file << ": " << error.reason;
+        for (char ch : error.reason)
+            EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << c.file << ": the reason reaches a terminal as it is";
+    }
+}
+
 TEST(LevelFile, OnlyBareNamesAreAccepted)
 {
     struct Case { const char* name; bool safe; };
     const Case cases[] = {
         {"tiles_meadow.png", true},   {"Seriffic Grunge.ttf", true}, {"", true},
-        {"../secret.png", false},     {"..", false},                 {"a..b.png", false},
+        {"../secret.png", false},     {"..", false},                 {"my..song.mp3", true},
         {"/etc/passwd", false},       {"sub/dir.png", false},        {"sub\\dir.png", false},
         {"\\\\server\\x.png", false}, {"C:x.png", false},            {"c:\\x.png", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isBareAssetName(c.name), c.safe) << c.name;
+
+    using namespace std::string_literals;
+    for (const std::string& name : {"tiles_practice.png\0junk"s, "\0practice.mp3"s, "tab\tname.png"s, "\x1b[2J.mp3"s,
+                                     "del\x7f.png"s})
+        EXPECT_FALSE(isBareAssetName(name)) << name.size() << " bytes";
 }
 
 } // namespace

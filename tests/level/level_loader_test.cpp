@@ -25,7 +25,7 @@ std::string header(const std::string& tileset = "tiles_test.png", const std::str
 
 std::string level(const std::string& size, const std::string& tiles, const std::string& top = header())
 {
-    return top + size + "\nStart:\n32 32\nExit:\n64 64\nTiles:\n" + tiles;
+    return top + size + "\nStart:\n8 8\nExit:\n16 16\nTiles:\n" + tiles;
 }
 
 std::string uniformTiles(int count, const char* record)

@@ -71,7 +71,11 @@ TEST_F(TileMapTest, EmptyTileHasImageZeroAndDrawsNothingEvenWhenVisible)
     EXPECT_EQ(pixelAt(33, 33), colorWhite);
     tile.setTileIndex(3);
     tile.draw();
-    EXPECT_EQ(pixelAt(33, 33), colorRed) << "a tileset cell of the blank fallback is 4 px wide";
+    EXPECT_EQ(pixelAt(33, 33), colorRed);
+    // The blank fallback's cell is a few px of picture, but tiles measure and collide as 32 px whatever loaded.
+    EXPECT_EQ(pixelAt(62, 62), colorRed);
+    EXPECT_EQ(tile.width, kTileSizePx);
+    EXPECT_EQ(tile.height, kTileSizePx);
 }
 
 struct cWindowCase

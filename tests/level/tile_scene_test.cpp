@@ -171,8 +171,9 @@ protected:
 
     void keepPicture(const char* name)
     {
+        std::string error;
         if (const char* folder = std::getenv("GLIMMERDASH_PICTURES"))
-            savePicturePng((std::string(folder) + "/" + name).c_str());
+            EXPECT_TRUE(savePicturePng((std::string(folder) + "/" + name).c_str(), error)) << error;
     }
 };
 

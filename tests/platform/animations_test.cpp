@@ -51,6 +51,17 @@ TEST_F(AnimationsTest, SheetRectanglesAreClampedToTheTexture) {
     EXPECT_FLOAT_EQ(second.vBottom, 1.0f);
 }
 
+// A missing or smaller picture draws what it can, but the frames measure what the code asked for.
+TEST_F(AnimationsTest, FramesMeasureTheirDeclaredSizeWhateverPictureLoaded) {
+    for (const char* file : {"sheet.png", "missing.png", "marker.png"}) {
+        const unsigned id = gAnimations->createFromFile(file, 3, kFrameMs, 48, 96, {0, 16});
+        for (const unsigned image : gAnimations->getAnimation(id).frames) {
+            EXPECT_FLOAT_EQ(gTextures->getImageWidth(image), 48.0f) << file;
+            EXPECT_FLOAT_EQ(gTextures->getImageHeight(image), 96.0f) << file;
+        }
+    }
+}
+
 TEST_F(AnimationsTest, LoopLimitsDecideHowOftenTheFramesPlay) {
     const struct {
         std::int8_t loopLimit;

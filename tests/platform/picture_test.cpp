@@ -1,5 +1,9 @@
-// Power-of-two canvases and the magenta colour key.
+// Power-of-two canvases, the magenta colour key, PNG header checks and asset names.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/asset_path.h"
 #include "platform/picture.h"
@@ -27,6 +31,41 @@ TEST(Picture, CanvasKeysExactMagentaAndPadsWithTransparentBlack) {
     EXPECT_EQ(canvas.argb, expected);
 }
 
+TEST(AssetPath, PrintableNamesEscapeEveryControlCharacter) {
+    EXPECT_EQ(printableName("Title.mp3"), "Title.mp3");
+    EXPECT_EQ(printableName("\x1b]0;owned\x07x.mp3"), "\\x1B]0;owned\\x07x.mp3");
+    EXPECT_EQ(printableName(std::string("a\0b\n\x7f\xC4", 6)), "a\\x00b\\x0A\\x7F\xC4");
+}
+
+// A PNG signature and IHDR, then the width and height the header declares.
+std::vector<unsigned char> pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<unsigned char> header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<unsigned char>(side >> shift));
+    }
+    return header;
+}
+
+TEST(Picture, OnlyPngHeadersOfASaneSizeAreDecoded) {
+    const struct {
+        const char* what;
+        std::vector<unsigned char> header;
+        bool sane;
+    } kCases[] = {
+        {"256 x 128", pngHeader(256, 128), true},
+        {"the largest side", pngHeader(kMaxPictureSidePx, 1), true},
+        {"no width", pngHeader(0, 16), false},
+        {"one px too tall", pngHeader(16, kMaxPictureSidePx + 1), false},
+        {"a billion px wide", pngHeader(1000000000, 1), false},
+        {"an SVG", {'<', 's', 'v', 'g', ' ', 'w', 'i', 'd', 't', 'h', '=', '"', '4', '"', ' ', 'h',
+                    'e', 'i', 'g', 'h', 't', '=', '"', '4'}, false},
+    };
+    for (const auto& headerCase : kCases) {
+        ASSERT_EQ(headerCase.header.size(), kPngHeaderBytes) << headerCase.what;
+        EXPECT_EQ(isSanePngHeader(headerCase.header.data()), headerCase.sane) << headerCase.what;
+    }
+}
+
 TEST(AssetPath, RefusesNamesThatLeaveTheirFolder) {
     const struct {
         const char* name;
@@ -35,9 +74,13 @@ TEST(AssetPath, RefusesNamesThatLeaveTheirFolder) {
         {"tiles.png", true},         {"sub/tiles.png", true},   {"..hidden.png", true},
         {"../secret.png", false},    {"a/../../b.png", false},  {"..\\b.png", false},
         {"/etc/passwd", false},      {"\\root.png", false},     {"", false},
-        {"a/..", false},
+        {"a/..", false},             {"my..song.mp3", true},    {"a/..b/c.png", true},
+        {"tab\tname.png", false},    {"\x1b[2J.mp3", false},     {"del\x7f.png", false},
     };
     for (const auto& nameCase : kCases) EXPECT_EQ(isSafeAssetName(nameCase.name), nameCase.safe) << nameCase.name;
+    // The name the file system sees ends at a NUL, so the name checked would not be the file opened.
+    EXPECT_FALSE(isSafeAssetName(std::string("tiles_practice.png\0junk", 23)));
+    EXPECT_FALSE(isSafeAssetName(std::string("\0practice.mp3", 13)));
 }
 
 TEST(AssetPath, LowerCasesAsciiOnly) {

@@ -52,6 +52,27 @@ TEST_F(SoundTest, UnreadableOrEscapingNamesYieldTheFallbackAndKeepCounting) {
     EXPECT_EQ(sound.loadSound("jump.wav", true, false, kSoundModeHardware), 3u);
 }
 
+// Loads are typed by the name and checked against the file before decoding; the huge claim would otherwise make
+// the WAV decoder allocate about 4 GB for a 45-byte file.
+TEST_F(SoundTest, OnlyWavAndMp3FilesThatHoldWhatTheyDeclareLoad) {
+    std::filesystem::copy_file("tests/fixtures/audio/huge_claim.wav", folder / "huge_claim.wav");
+    std::filesystem::copy_file(folder / "jump.wav", folder / "wave.mp3");
+    std::filesystem::copy_file(folder / "jump.wav", folder / "wave.ogg");
+    std::filesystem::copy_file(folder / "jump.wav", folder / "my..song.WAV");
+    std::filesystem::create_directory(folder / "folder.wav");
+    const struct {
+        const char* name;
+        bool loads;
+    } kCases[] = {
+        {"huge_claim.wav", false}, {"wave.mp3", false},    {"wave.ogg", false},
+        {"folder.wav", false},     {"my..song.WAV", true}, {"jump.wav", true},
+    };
+    for (const auto& fileCase : kCases) {
+        EXPECT_EQ(sound.loadSound(fileCase.name, true, false, kSoundModeHardware) != 0, fileCase.loads)
+            << fileCase.name;
+    }
+}
+
 TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup) {
     ASSERT_TRUE(sound.play(42));
     EXPECT_TRUE(sound.isChannelPlaying(sound.channel));

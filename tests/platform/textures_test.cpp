@@ -24,6 +24,13 @@ TEST_F(TexturesTest, PathsShareIdsAcrossLetterCaseAndIdsRestartAfterReleaseAll) 
     EXPECT_EQ(gTextures->loadTexture("sheet.png"), 1u);
 }
 
+// fixtures/textures/make_fixtures.py writes both: SVG text and a bare "<svg" under a ".png" name.
+TEST_F(TexturesTest, FilesThatAreNotPngAreRefusedWhateverTheyHold) {
+    EXPECT_EQ(gTextures->loadTexture("vector.png"), 0u);
+    EXPECT_EQ(gTextures->loadTexture("svg_claim.png"), 0u);
+    EXPECT_NE(gTextures->loadTexture("marker.png"), 0u);
+}
+
 TEST_F(TexturesTest, TexturesArePowerOfTwoSizedAndUvRefersToThatSize) {
     const unsigned button = gTextures->loadTexture("button150.png");
     EXPECT_EQ(gTextures->getTextureWidth(button), 256u);

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/input_script.h"
 #include "platform/render_device.h"
+#include "platform/whole_file.h"
 #include "platform/window.h"
 #include "tools/autopilot/autopilot_routes.h"
 #include "tools/sim/options.h"
@@ -16,23 +17,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
 // A little more than one frame time, so that every pass of the loop runs a frame.
 constexpr double kSimFrameSeconds = 1.0 / 60.0 + 0.0001;
+constexpr std::size_t kMaxScriptBytes = 16u << 20; // a script of that size would hold hours of input
 
 bool loadScript(const std::string& path, cInputScript& script)
 {
-    std::ifstream file(path);
-    if (!file) {
-        std::fprintf(stderr, "glimmerdash-sim: cannot open %s\n", path.c_str());
+    std::string text, error;
+    if (!readWholeFile(path, kMaxScriptBytes, text, error)) {
+        std::fprintf(stderr, "glimmerdash-sim: cannot read %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
-    std::string error;
-    if (!script.parse(file, error)) {
+    std::istringstream lines(text);
+    if (!script.parse(lines, error)) {
         std::fprintf(stderr, "glimmerdash-sim: %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
@@ -64,8 +66,9 @@ bool saveShots(const cSimOptions& options, int frame)
     for (const cShot& shot : options.shots) {
         if (shot.frame != frame)
             continue;
-        if (!savePicturePng(shot.path.c_str())) {
-            std::fprintf(stderr, "glimmerdash-sim: cannot write %s\n", shot.path.c_str());
+        std::string error;
+        if (!savePicturePng(shot.path.c_str(), error)) {
+            std::fprintf(stderr, "glimmerdash-sim: cannot write %s: %s\n", shot.path.c_str(), error.c_str());
             saved = false;
         }
     }
