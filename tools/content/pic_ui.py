@@ -150,7 +150,7 @@ def make_volume_bar():
 
 
 def make_particles():
-    """particle01: a waxy dot in a dark crayon ring (16 x 16); particle02: a flame lick (32 x 32).
+    """particle01: a waxy dot in a dark crayon ring (16 x 16); particle02: a small flame lick (32 x 32).
 
     The dot takes the tint and the ring stays dark under any tint, so a fountain reads on pale and on
     bright ground alike."""
@@ -167,11 +167,13 @@ def make_particles():
     canvas = Canvas(32, 32)
     ctx = canvas.ctx
     rng = make_rng(5500)
-    flame = [(16, 2), (21, 11), (26, 19), (24, 27), (16, 30), (8, 27), (6, 19), (11, 11)]
-    crayon_shape(ctx, flame, (1.0, 1.0, 1.0), rng, outline=None, hatch=(0.85, 0.85, 0.85), hatch_alpha=0.4,
-                 base_alpha=0.75, wobble_amount=0.8)
-    crayon_shape(ctx, [(16, 12), (20, 20), (19, 26), (13, 26), (12, 20)], WHITE, rng, outline=None,
-                 base_alpha=0.9, hatch_alpha=0.2, wobble_amount=0.4)
+    # a slim, see-through lick in the middle of its square: the fire aura stacks a hundred of them around the
+    # player, who must stay readable inside it
+    flame = [(16, 8), (19, 14), (22, 19), (21, 24), (16, 26), (11, 24), (10, 19), (13, 14)]
+    crayon_shape(ctx, flame, (1.0, 1.0, 1.0), rng, outline=None, hatch=(0.85, 0.85, 0.85), hatch_alpha=0.3,
+                 base_alpha=0.45, wobble_amount=0.5)
+    crayon_shape(ctx, [(16, 15), (18, 20), (17.5, 24), (14.5, 24), (14, 20)], WHITE, rng, outline=None,
+                 base_alpha=0.6, hatch_alpha=0.2, wobble_amount=0.3)
     made.append(save_texture("particle02.png", waxify(canvas.pixels(), 22, amount=0.25)))
     return made
 
