@@ -98,29 +98,94 @@ def mouse(ctx, x, y, rng):
 # ---------------------------------------------------------------- backgrounds and overlays
 
 
+# Where the screens drawn on these backgrounds put their texts, so that each text stands on a tone it reads on:
+# light orange titles and white names on deep blue, the options screen's black labels on slate cards (black and
+# white both read on them), and the legal line, black on the options screen and white on the win screen, on a
+# strip whose tone is as far from both as it can be.
+DEEP = (0.10, 0.13, 0.33)
+SLATE = (0.50, 0.54, 0.66)
+LABEL_CARDS = ((130, 92, 140, 44), (-10, 150, 192, 106))  # "Audio:", then the two volume labels
+LEGAL_STRIP_TOP = 578
+LEGAL_GREY = 117  # relative luminance 0.178: 4.56:1 against black and 4.57:1 against white
+TROPHY_SPOT = (690, 470)  # lower right: clear of every text of the win, options and credits screens
+
+
+def trophy(ctx, cx, cy, rng):
+    cup = [(cx - 46, cy - 70), (cx + 46, cy - 70), (cx + 38, cy - 30), (cx + 16, cy - 6), (cx + 8, cy + 14),
+           (cx - 8, cy + 14), (cx - 16, cy - 6), (cx - 38, cy - 30)]
+    for side in (-1, 1):
+        handle = ellipse_points(cx + side * 50, cy - 50, 16, 18)
+        crayon_stroke(ctx, handle, (0.98, 0.78, 0.20), 6.0, rng, closed=True, passes=2)
+    crayon_shape(ctx, [(cx - 10, cy + 12), (cx + 10, cy + 12), (cx + 14, cy + 38), (cx - 14, cy + 38)],
+                 (0.93, 0.66, 0.14), rng, outline=(0.45, 0.28, 0.05), outline_width=2.0)
+    crayon_shape(ctx, rect_points(cx - 40, cy + 38, 80, 22), (0.55, 0.32, 0.16), rng, outline=(0.25, 0.14, 0.06),
+                 outline_width=2.0)
+    crayon_shape(ctx, cup, (0.99, 0.82, 0.22), rng, outline=(0.50, 0.32, 0.05), outline_width=2.6,
+                 hatch=(0.95, 0.62, 0.10), spacing=3.0)
+    crayon_stroke(ctx, [(cx - 28, cy - 60), (cx - 24, cy - 34)], (1, 0.97, 0.8), 4.0, rng, passes=1)
+    sparkle(ctx, cx + 40, cy - 86, 9, (1.0, 0.95, 0.6), rng)
+    sparkle(ctx, cx - 54, cy - 20, 7, (1.0, 0.95, 0.6), rng)
+
+
 def make_blue_back():
     canvas = Canvas(W, H, scale=1)
     ctx = canvas.ctx
     rng = make_rng(6200)
     sheet = rect_points(-10, -10, W + 20, H + 20)
-    for angle, colour, alpha in ((0.45, (0.35, 0.55, 0.92), 0.35), (-0.5, (0.50, 0.72, 0.98), 0.3),
-                                 (1.2, (0.28, 0.45, 0.85), 0.15)):
+    for angle, colour, alpha in ((0.45, (0.16, 0.22, 0.50), 0.45), (-0.5, (0.08, 0.12, 0.30), 0.35),
+                                 (1.2, (0.22, 0.18, 0.48), 0.2)):
         hatch_fill(ctx, sheet, colour, rng, spacing=4.5, angle=angle, width=4.0, alpha=alpha)
-    for i in range(14):  # a few stars doodled in the corners
-        x = rng.uniform(20, W - 20)
-        y = rng.choice([rng.uniform(15, 90), rng.uniform(520, 585)])
-        sparkle(ctx, x, y, rng.uniform(4, 8), (0.98, 0.95, 0.75), rng, alpha=0.8)
-    return save_texture("blue_back.png", on_paper(canvas, 62, tint=(0.70, 0.82, 0.98), wax=0.25), palette=True)
+    for i in range(14):  # a few stars doodled along the top
+        sparkle(ctx, rng.uniform(20, W - 20), rng.uniform(12, 30), rng.uniform(4, 7), (0.98, 0.92, 0.6), rng,
+                alpha=0.8)
+    for x, y, w, h in LABEL_CARDS:
+        crayon_shape(ctx, rect_points(x, y, w, h), SLATE, rng, outline=(0.30, 0.32, 0.45), outline_width=2.5,
+                     base_alpha=1.0, hatch=shade(SLATE, 0.9), hatch_alpha=0.3, spacing=3.0)
+    trophy(ctx, *TROPHY_SPOT, rng)
+    picture = on_paper(canvas, 62, tint=DEEP, wax=0.15)
+    strip = picture[LEGAL_STRIP_TOP:]
+    tooth = grain(W, H - LEGAL_STRIP_TOP, 68, feature=1.0)
+    strip[..., :3] = (LEGAL_GREY + np.rint(tooth[..., None] - 0.5)).astype(np.uint8)  # a one-step paper tooth
+    edge = [(x, LEGAL_STRIP_TOP + 2 * math.sin(x * 0.05)) for x in range(0, W + 1, 8)]
+    line = Canvas(W, H, scale=1)
+    crayon_stroke(line.ctx, edge, (0.35, 0.35, 0.40), 2.5, rng, passes=2)
+    return save_texture("blue_back.png", composite(picture, line.pixels()), palette=True)
 
 
-def overlay(rgb, alpha, seed, wash):
-    """A translucent crayon wash over the whole screen."""
+def broken_crayon(ctx, cx, cy, rng):
+    """Lies over the trophy of the background, so the lose screen shows this instead."""
+    crayon_shape(ctx, ellipse_points(cx, cy, 106, 106), (0.19, 0.12, 0.37), rng, outline=None, base_alpha=1.0,
+                 hatch=(0.24, 0.15, 0.44), hatch_alpha=0.5, spacing=4.5)
+    for dx, tilt, tip in ((-34, 0.5, True), (30, -0.35, False)):
+        ctx.save()
+        ctx.translate(cx + dx, cy + 10)
+        ctx.rotate(tilt)
+        crayon_shape(ctx, [(-13, -30), (13, -30), (11 + (0 if tip else 3), 30), (-11, 26), (-4, 32)], BLUE, rng,
+                     outline=(0.05, 0.08, 0.25), outline_width=2.2)
+        if tip:
+            crayon_shape(ctx, [(-13, -30), (13, -30), (3, -52), (-3, -52)], SKY, rng,
+                         outline=(0.05, 0.08, 0.25), outline_width=2.0)
+        crayon_stroke(ctx, [(-12, -10), (12, -10)], (0.9, 0.9, 1.0), 2.0, rng, passes=1)
+        ctx.restore()
+    for k in range(5):
+        x = cx - 8 + rng.uniform(-10, 10)
+        crayon_stroke(ctx, [(x, cy + 44), (x + rng.uniform(-4, 4), cy + 40)], SKY, 3.0, rng, passes=1)
+
+
+def overlay(rgb, alpha, seed, wash, boost=None):
+    """A translucent crayon wash over the whole screen; `boost` (top, bottom, alpha) darkens a band more."""
     g = grain(W, H, seed, feature=1.2, octaves=((1.0, 1.0), (12.0, 0.6)))
     canvas = Canvas(W, H, scale=1)
     hatch_fill(canvas.ctx, rect_points(-10, -10, W + 20, H + 20), (1, 1, 1), make_rng(seed), spacing=4.0,
                angle=0.5, width=3.0, alpha=0.8)
     strokes = canvas.pixels()[..., 3].astype(np.float32) / 255.0
-    a = alpha * (1.0 - wash + wash * (0.5 * strokes + 0.5 * g))
+    depth = np.full((H, 1), alpha, np.float32)
+    if boost is not None:
+        top, bottom, strong = boost
+        rows = np.arange(H, dtype=np.float32)[:, None]
+        ramp = np.clip(np.minimum(rows - top, bottom - rows) / 20.0, 0.0, 1.0)
+        depth = alpha + (strong - alpha) * ramp
+    a = depth * (1.0 - wash + wash * (0.5 * strokes + 0.5 * g))
     out = np.zeros((H, W, 4), np.uint8)
     out[..., :3] = (np.array(rgb) * 255).astype(np.uint8)
     out[..., :3] = np.clip(out[..., :3] * (0.9 + 0.2 * g[..., None]), 0, 255)
@@ -129,8 +194,12 @@ def overlay(rgb, alpha, seed, wash):
 
 
 def make_overlays():
-    purple = overlay((0.50, 0.22, 0.66), 0.38, 63, 0.5)
-    pause = overlay((0.12, 0.08, 0.22), 0.62, 64, 0.35)
+    purple = overlay((0.30, 0.10, 0.42), 0.45, 63, 0.3)
+    sad = Canvas(W, H, scale=1)
+    broken_crayon(sad.ctx, *TROPHY_SPOT, make_rng(6250))
+    purple = composite(purple, sad.pixels())
+    # the level stays visible, but "PAUSE" and the stage line sit on a much darker band
+    pause = overlay((0.05, 0.03, 0.10), 0.72, 64, 0.12, boost=(80, 220, 0.9))
     return [save_texture("transparent_purple.png", purple, palette=True),
             save_texture("pauselayer.png", pause, palette=True)]
 

@@ -46,24 +46,26 @@ GAUGE_BOX = (28, 2, 138, 40)  # the box around the crayon, relative to the frame
 
 
 def hud_strip(ctx, rng):
-    """Dark crayon band (white text sits on it), ragged at the bottom."""
+    """Near-black crayon band, ragged at the bottom: the game draws it at 60 % opacity, so white text on it
+    still reads over the palest level."""
     top = [(0, 0), (1024, 0)]
     bottom = [(1024 - i * 16, 41 + 3 * math.sin(i * 1.3) + rng.uniform(-1.5, 1.5)) for i in range(65)]
     course = top + bottom
-    ctx.set_source_rgba(0.16, 0.16, 0.32, 0.95)
+    ctx.set_source_rgba(0.04, 0.03, 0.08, 1.0)
     trace(ctx, course, closed=True)
     ctx.fill()
-    hatch_fill(ctx, course, (0.28, 0.22, 0.52), rng, spacing=3.0, alpha=0.5, angle=0.35)
+    hatch_fill(ctx, course, (0.12, 0.10, 0.24), rng, spacing=3.0, alpha=0.5, angle=0.35)
     crayon_stroke(ctx, bottom[1:-1], YELLOW, 2.0, rng, passes=2)
 
 
 def life_icon(ctx, rng):
-    """A tiny crayon head: the hero's tip and eyes, 34 x 33."""
-    crayon_shape(ctx, [(7, 31), (27, 31), (27, 14), (22, 5), (12, 5), (7, 14)], LIGHT, rng, outline=INK,
+    """A tiny crayon head: the hero's tip and eyes, within the left 26 of its 34 x 33 pixels, so that the
+    fifth life, drawn 32 pixels after the fourth, ends clear of the score beside it."""
+    crayon_shape(ctx, [(3, 31), (23, 31), (23, 14), (18, 5), (8, 5), (3, 14)], LIGHT, rng, outline=INK,
                  outline_width=1.4, hatch=MID, wobble_amount=0.3, spacing=1.8)
-    for x in (14, 21):
+    for x in (10, 17):
         eye(ctx, x, 20, 3.0, look=(0.5, 0.0), rng=rng)
-    crayon_stroke(ctx, [(14, 26), (17.5, 28), (21, 26)], BLACK, 1.1, rng, passes=1, jitter=0.1)
+    crayon_stroke(ctx, [(10, 26), (13.5, 28), (17, 26)], BLACK, 1.1, rng, passes=1, jitter=0.1)
 
 
 def gauge_frame(ctx, rng):
@@ -104,7 +106,8 @@ def make_gauge():
     for x in (14.0, 88.0):
         zig = [(x + (1.5 if i % 2 else -1.5), 6 + i * 2.75) for i in range(9)]
         crayon_stroke(ctx, zig, INK, 1.0, rng, passes=1, jitter=0.1)
-    crayon_text(ctx, "BLOCKS", 51, 22, 12, (0.35, 0.35, 0.4), anchor="centre")
+    # near-black letters: the game tints the gauge in the player's colour, and dark stays dark under any tint
+    crayon_text(ctx, "BLOCKS", 51, 22, 13, (0.05, 0.05, 0.07), anchor="centre")
     return save_texture("crayongauge.png", waxify(canvas.pixels(), 20, amount=0.2))
 
 
@@ -146,28 +149,31 @@ def make_volume_bar():
 # ---------------------------------------------------------------- particles and blocks
 
 
-def soft_dot(size, softness):
-    y, x = np.mgrid[0:size, 0:size].astype(np.float32) + 0.5
-    r = np.hypot(x - size / 2, y - size / 2) / (size / 2)
-    return np.clip(1.0 - r, 0.0, 1.0) ** softness
-
-
 def make_particles():
-    """particle01: a soft waxy dot (16 x 16); particle02: a flame lick (32 x 32)."""
+    """particle01: a waxy dot in a dark crayon ring (16 x 16); particle02: a small flame lick (32 x 32).
+
+    The dot takes the tint and the ring stays dark under any tint, so a fountain reads on pale and on
+    bright ground alike."""
     made = []
-    dot_alpha = soft_dot(16, 1.3) * (0.75 + 0.25 * grain(16, 16, 5, feature=0.8))
+    y, x = np.mgrid[0:16, 0:16].astype(np.float32) + 0.5
+    r = np.hypot(x - 8, y - 8) / 8
+    tooth = 0.85 + 0.15 * grain(16, 16, 5, feature=0.8)
+    ring = np.clip((r - 0.42) * 8.0, 0.0, 1.0)  # 0 in the dot, 1 in the ring
     rgba = np.zeros((16, 16, 4), np.uint8)
-    rgba[..., :3] = 255
-    rgba[..., 3] = np.clip(dot_alpha * 255, 0, 255).astype(np.uint8)
+    rgba[..., :3] = np.clip(255 * (1.0 - 0.86 * ring), 0, 255).astype(np.uint8)[..., None]
+    alpha = np.clip((1.0 - r) * 4.0, 0.0, 1.0) * tooth
+    rgba[..., 3] = np.clip(alpha * 255, 0, 255).astype(np.uint8)
     made.append(save_texture("particle01.png", rgba))
     canvas = Canvas(32, 32)
     ctx = canvas.ctx
     rng = make_rng(5500)
-    flame = [(16, 2), (21, 11), (26, 19), (24, 27), (16, 30), (8, 27), (6, 19), (11, 11)]
-    crayon_shape(ctx, flame, (1.0, 1.0, 1.0), rng, outline=None, hatch=(0.85, 0.85, 0.85), hatch_alpha=0.4,
-                 base_alpha=0.75, wobble_amount=0.8)
-    crayon_shape(ctx, [(16, 12), (20, 20), (19, 26), (13, 26), (12, 20)], WHITE, rng, outline=None,
-                 base_alpha=0.9, hatch_alpha=0.2, wobble_amount=0.4)
+    # a slim, see-through lick in the middle of its square: the fire aura stacks a hundred of them around the
+    # player, who must stay readable inside it
+    flame = [(16, 8), (19, 14), (22, 19), (21, 24), (16, 26), (11, 24), (10, 19), (13, 14)]
+    crayon_shape(ctx, flame, (1.0, 1.0, 1.0), rng, outline=None, hatch=(0.85, 0.85, 0.85), hatch_alpha=0.3,
+                 base_alpha=0.45, wobble_amount=0.5)
+    crayon_shape(ctx, [(16, 15), (18, 20), (17.5, 24), (14.5, 24), (14, 20)], WHITE, rng, outline=None,
+                 base_alpha=0.6, hatch_alpha=0.2, wobble_amount=0.3)
     made.append(save_texture("particle02.png", waxify(canvas.pixels(), 22, amount=0.25)))
     return made
 

@@ -12,7 +12,7 @@ from crayon import (BLACK, Canvas, crayon_stroke, ellipse_points, make_rng, save
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TEXTURES = os.path.join(ROOT, "assets", "textures")
 
-INK = (0.30, 0.30, 0.33)  # outline of sprites that the game tints: dark, yet not black
+INK = (0.15, 0.15, 0.17)  # outline of sprites that the game tints: dark under every tint, on every ground
 LIGHT = (0.93, 0.93, 0.94)
 MID = (0.78, 0.78, 0.80)
 

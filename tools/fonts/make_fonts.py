@@ -15,20 +15,23 @@ from fontTools.ttLib import TTFont
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "assets", "fonts")
 
-# game name, Debian package, source file, why this face, width (1.0: as drawn)
+# game name, Debian package, source file, why this face, width (1.0: as drawn), glyphs drawn larger
 FONTS = [
     ("Gadzoox", "fonts-cabinsketch",
      "/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
-     "titles: bold letters hatched like crayon strokes", 1.0),
+     "titles: bold letters hatched like crayon strokes", 1.0, ""),
     # Humor Sans writes capitals only, which run wide: narrowed so that the screens' labels
     # ("Effects Volume" in its 175-pixel box, for one) stay on one line.
     ("Galapogos BRK", "fonts-humor-sans",
      "/usr/share/fonts/truetype/humor-sans/Humor-Sans.ttf",
-     "body text: a plain hand-written look that stays legible at 24 px", 0.86),
+     "body text: a plain hand-written look that stays legible at 24 px", 0.86, ""),
     ("Seriffic Grunge", "fonts-leckerli-one",
      "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",
-     "button labels and HUD: fat, friendly, readable over paper", 1.0),
+     "button labels and HUD: fat, friendly, readable over paper", 1.0, "+-"),
 ]
+# The options screen's volume buttons are labelled "+" and "-" alone; as drawn they are a third of the
+# cap height, too small to read at a glance inside a 50-pixel button.
+SIGN_SCALE = 2.2
 
 FAMILY_ID, SUBFAMILY_ID, UNIQUE_ID, FULL_ID, POSTSCRIPT_ID = 1, 2, 3, 4, 6
 TYPO_FAMILY_ID, TYPO_SUBFAMILY_ID, MAC_FULL_ID = 16, 17, 18
@@ -69,11 +72,31 @@ def narrow(font, width):
     font["OS/2"].xAvgCharWidth = round(font["OS/2"].xAvgCharWidth * width)
 
 
-def licence_text(family, package, source, reason, width):
+def enlarge(font, characters, scale):
+    """Scales the glyphs of `characters` about their middle, widening their advance to match."""
+    glyphs = font["glyf"]
+    metrics = font["hmtx"].metrics
+    cmap = font.getBestCmap()
+    for name in sorted({cmap[ord(c)] for c in characters}):
+        glyph = glyphs[name]
+        glyph.recalcBounds(glyphs)
+        cx, cy = (glyph.xMin + glyph.xMax) / 2, (glyph.yMin + glyph.yMax) / 2
+        advance, _ = metrics[name]
+        grow = (glyph.xMax - glyph.xMin) * (scale - 1.0)
+        glyph.coordinates.translate((-cx, -cy))
+        glyph.coordinates.scale((scale, scale))
+        glyph.coordinates.translate((cx + grow / 2, cy))
+        glyph.coordinates.toInt()
+        glyph.recalcBounds(glyphs)
+        metrics[name] = (round(advance + grow), glyph.xMin)
+
+
+def licence_text(family, package, source, reason, width, enlarged):
     with open(os.path.join("/usr/share/doc", package, "copyright"), encoding="utf-8") as f:
         copyright_file = f.read()
-    glyphs = ("the glyphs are unchanged" if width == 1.0
-              else f"the glyphs are narrowed to {round(width * 100)} % of their width")
+    glyphs = ("the glyphs are unchanged" if width == 1.0 and not enlarged
+              else f"the glyphs are narrowed to {round(width * 100)} % of their width" if width != 1.0
+              else f"the glyphs {' and '.join(repr(c) for c in enlarged)} are drawn {SIGN_SCALE} times larger")
     header = (f"{family}.ttf is {os.path.basename(source)} from the Debian package "
               f"{package}, renamed inside to \"{family}\" so that the game finds it by "
               f"that face name; {glyphs}. Used for {reason}.\n"
@@ -82,14 +105,16 @@ def licence_text(family, package, source, reason, width):
     return header + copyright_file
 
 
-def make_font(family, package, source, reason, width):
+def make_font(family, package, source, reason, width, enlarged):
     font = TTFont(source, recalcTimestamp=False)
     rename(font, family)
     if width != 1.0:
         narrow(font, width)
+    if enlarged:
+        enlarge(font, enlarged, SIGN_SCALE)
     font.save(os.path.join(OUT_DIR, family + ".ttf"))
     with open(os.path.join(OUT_DIR, family + ".license.txt"), "w", encoding="utf-8") as f:
-        f.write(licence_text(family, package, source, reason, width))
+        f.write(licence_text(family, package, source, reason, width, enlarged))
 
 
 def main():

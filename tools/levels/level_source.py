@@ -26,6 +26,7 @@ CAVE_FIRST, CAVE_COUNT = 28, 4  # 28..31: back wall
 DECORATIONS = {"flower": 32, "tuft": 33, "pebble": 34, "sprout": 35,
                "bush": 36, "post": 37, "arrowright": 38, "arrowleft": 39}
 FLAG_TOP, FLAG_POLE, FLAG_FOOT = 40, 41, 42  # the banner that marks the exit
+CAVE_LEDGE_OFFSET = 19  # 43..46: the four ledges again, on the back wall, for ledges inside a cave
 EMPTY_TILE = 64  # never drawn
 
 EXPOSED_TOP, EXPOSED_RIGHT, EXPOSED_BOTTOM, EXPOSED_LEFT = 1, 2, 4, 8
@@ -170,12 +171,15 @@ def ledge_index(level, c, r):
     left = level.cell(c - 1, r) == LEDGE
     right = level.cell(c + 1, r) == LEDGE
     if left and right:
-        return LEDGE_MIDDLE
-    if right:
-        return LEDGE_LEFT
-    if left:
-        return LEDGE_RIGHT
-    return LEDGE_SINGLE
+        index = LEDGE_MIDDLE
+    elif right:
+        index = LEDGE_LEFT
+    elif left:
+        index = LEDGE_RIGHT
+    else:
+        index = LEDGE_SINGLE
+    in_cave = CAVE in (level.cell(c, r - 1), level.cell(c, r + 1))
+    return index + CAVE_LEDGE_OFFSET if in_cave else index
 
 
 def tile_at(level, c, r):

@@ -146,6 +146,21 @@ def ice_scene(ctx, rng, w, h):
         snowflake(ctx, rng, rng.uniform(10, w - 10), rng.uniform(10, h - 10), rng.uniform(5, 11))
 
 
+def glacier_scene(ctx, rng, w, h):
+    """The ice caves of 3-1 under a night sky: dark, so the pale ice ledges stand out against it."""
+    ctx.set_source_rgba(0.10, 0.14, 0.32, 0.85)  # a night wash under the scribbles, so no paper shows through
+    ctx.rectangle(0, 0, w, h)
+    ctx.fill()
+    sky(ctx, rng, w, h, (0.05, 0.07, 0.22), (0.12, 0.22, 0.40))
+    for k, rgb in enumerate(((0.30, 0.95, 0.65), (0.55, 0.45, 0.95), (0.30, 0.75, 0.95))):
+        pts = [(x, 140 + k * 70 + 50 * math.sin(x / 170.0 + 2 * k)) for x in range(-20, w + 40, 40)]
+        crayon_stroke(ctx, pts, rgb, 30, rng, alpha=0.5)
+    for _ in range(40):
+        star(ctx, rng, rng.uniform(20, w - 20), rng.uniform(20, 520), rng.uniform(4, 9), (0.95, 0.97, 1.0))
+    ridge(ctx, rng, w, 720, 240, 4, (0.18, 0.26, 0.45))
+    ridge(ctx, rng, w, 870, 150, 6, (0.10, 0.16, 0.32))
+
+
 def arena_scene(ctx, rng, w, h):
     sky(ctx, rng, w, h, (0.20, 0.16, 0.40), (0.85, 0.45, 0.50))
     for _ in range(50):
@@ -157,7 +172,7 @@ def arena_scene(ctx, rng, w, h):
 
 
 SCENES = {"practice": practice_scene, "meadow": meadow_scene, "bonus": bonus_scene,
-          "canyon": canyon_scene, "ice": ice_scene, "arena": arena_scene}
+          "canyon": canyon_scene, "ice": ice_scene, "glacier": glacier_scene, "arena": arena_scene}
 
 
 def backdrop(name):

@@ -169,6 +169,12 @@ def cave_cell(theme, rng):
     return canvas.pixels()
 
 
+def cave_ledge_cell(theme, kind, rng):
+    """A ledge inside a cave: the back wall shows around it, not the sky of the backdrop."""
+    wall = cave_cell(theme, rng)
+    return paste(wall, ledge_cell(theme, kind, rng), 0, 0)
+
+
 def flower(ctx, theme, rng):
     crayon_stroke(ctx, [(16, 32), (15, 24), (16, 17)], (0.25, 0.6, 0.25), 1.6, rng)
     for k in range(5):
@@ -291,6 +297,8 @@ def cells(theme):
         out[kind] = ledge_cell(theme, kind, rng)
     for k in range(ls.CAVE_COUNT):
         out[ls.CAVE_FIRST + k] = cave_cell(theme, rng)
+    for kind in (ls.LEDGE_LEFT, ls.LEDGE_MIDDLE, ls.LEDGE_RIGHT, ls.LEDGE_SINGLE):
+        out[kind + ls.CAVE_LEDGE_OFFSET] = cave_ledge_cell(theme, kind, rng)
     for name, index in ls.DECORATIONS.items():
         out[index] = ornament_cell(theme, name, rng)
     for part in (ls.FLAG_TOP, ls.FLAG_POLE, ls.FLAG_FOOT):
@@ -309,7 +317,8 @@ def paper_tooth(rgba, seed):
 
 def is_filler(index):
     """Earth and back wall cells fill their square: wax texture, but no see-through gaps."""
-    return index < ls.LEDGE_LEFT or ls.CAVE_FIRST <= index < ls.CAVE_FIRST + ls.CAVE_COUNT
+    cave_ledges = ls.LEDGE_LEFT + ls.CAVE_LEDGE_OFFSET <= index <= ls.LEDGE_SINGLE + ls.CAVE_LEDGE_OFFSET
+    return index < ls.LEDGE_LEFT or ls.CAVE_FIRST <= index < ls.CAVE_FIRST + ls.CAVE_COUNT or cave_ledges
 
 
 def tileset(theme):

@@ -1,0 +1,312 @@
+// Everything the player must read or dodge stands out from what is behind it, measured with the WCAG contrast
+// ratio on relative luminance: the texts of the menus, pause and HUD in the running game's own pictures, and the
+// sprites and power-up fountains against the backdrops and tiles of every stage they appear on.
+// Runs from the repository root.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "level/level_file.h"
+#include "level/stages.h"
+#include "platform/picture.h"
+#include "platform/render_device.h"
+#include "tests/support/headless_game.h"
+
+namespace {
+
+double channelLight(unsigned value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(tColor colour)
+{
+    return 0.2126 * channelLight((colour >> 16) & 0xFF) + 0.7152 * channelLight((colour >> 8) & 0xFF) +
+           0.0722 * channelLight(colour & 0xFF);
+}
+
+double contrast(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    auto middle = values.begin() + static_cast<long>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+int channelDistance(tColor a, tColor b)
+{
+    int most = 0;
+    for (int shift : {0, 8, 16})
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return most;
+}
+
+// ------------------------------------------------------------------------------------------------ texts
+
+// WCAG: 4.5:1 for body text, 3:1 for large text (24 px and more).
+constexpr double kBodyTextFloor = 4.5;
+constexpr double kLargeTextFloor = 3.0;
+constexpr int kNearTextColour = 24;  // channel distance of a letter pixel from the text colour
+constexpr int kShadowOffset = 4;
+constexpr int kFrameIn = 2;   // the frame measured starts this far outside the letters' box...
+constexpr int kFrameOut = 6;  // ...and ends this far outside it
+
+struct cTextSpot {
+    const char* what;
+    int enterState;
+    const char* input; // input script, or empty
+    int frames;
+    tColor colour;
+    int left, top, right, bottom; // where the text lies; its own extent is found from its pixels
+    double floor;
+};
+
+const cTextSpot kTextSpots[] = {
+    {"win title", kStateEnterWin, "", 30, 0xFFFFCC66, 150, 90, 650, 150, kLargeTextFloor},
+    {"win score", kStateEnterWin, "", 30, 0xFFFFCC66, 150, 195, 650, 360, kLargeTextFloor},
+    {"win legal line", kStateEnterWin, "", 30, 0xFFFFFFFF, 0, 582, 800, 600, kBodyTextFloor},
+    {"lose title", kStateEnterLose, "", 30, 0xFFFFCC66, 150, 90, 650, 190, kLargeTextFloor},
+    {"options title", kStateEnterOptions, "", 30, 0xFFFFCC66, 150, 30, 650, 85, kLargeTextFloor},
+    {"options audio", kStateEnterOptions, "", 30, 0xFF000000, 100, 95, 300, 135, kLargeTextFloor},
+    {"options volume labels", kStateEnterOptions, "", 30, 0xFF000000, 0, 150, 186, 250, kLargeTextFloor},
+    {"options legal line", kStateEnterOptions, "", 30, 0xFF000000, 0, 582, 800, 600, kBodyTextFloor},
+    {"credits title", kStateEnterCredits, "", 30, 0xFFFFCC66, 150, 30, 650, 85, kLargeTextFloor},
+    {"credits roles and names", kStateEnterCredits, "", 30, 0xFFFFFFFF, 100, 95, 800, 235, kLargeTextFloor},
+    {"credits thanks", kStateEnterCredits, "", 30, 0xFFFFFFFF, 90, 270, 760, 430, kLargeTextFloor},
+    {"pause title", kStateEnterStage1, "60 down ESCAPE\n", 90, 0xFFFFCC66, 250, 95, 550, 150, kLargeTextFloor},
+    {"pause stage line", kStateEnterStage1, "60 down ESCAPE\n", 90, 0xFFFFFFFF, 300, 160, 500, 210, kLargeTextFloor},
+    {"HUD texts", kStateEnterStage1, "", 240, 0xFFFFFFFF, 0, 3, 800, 40, kLargeTextFloor},
+};
+
+void PrintTo(const cTextSpot& spot, std::ostream* out)
+{
+    *out << spot.what;
+}
+
+class TextContrast : public HeadlessGame, public ::testing::WithParamInterface<cTextSpot>
+{
+protected:
+    // Contrast of the text colour against the median of the picture behind the text: the frame of pixels just
+    // around the box of its letters and their shadow (4 px right and down), which the text leaves uncovered.
+    // The letters are hatched and blended, so few pixels hold the text colour exactly: the box is found from the
+    // pixels near it.
+    double measure(const cTextSpot& spot)
+    {
+        std::vector<tColor> frame;
+        int width = 0, height = 0;
+        if (!readPicture(frame, width, height) || width < spot.right || height < spot.bottom)
+            return 0.0;
+        auto at = [&](int x, int y) { return frame[static_cast<size_t>(y * width + x)]; };
+        int x0 = spot.right, y0 = spot.bottom, x1 = -1, y1 = -1;
+        for (int y = spot.top; y < spot.bottom; ++y)
+            for (int x = spot.left; x < spot.right; ++x)
+                if (channelDistance(at(x, y), spot.colour) <= kNearTextColour)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        if (x1 < 0)
+            return 0.0;
+        x1 += kShadowOffset, y1 += kShadowOffset;
+        std::vector<double> behind;
+        for (int y = y0 - kFrameOut; y <= y1 + kFrameOut; ++y)
+            for (int x = x0 - kFrameOut; x <= x1 + kFrameOut; ++x) {
+                const bool inBox = x >= x0 - kFrameIn && x <= x1 + kFrameIn && y >= y0 - kFrameIn && y <= y1 + kFrameIn;
+                if (!inBox && x >= 0 && y >= 0 && x < width && y < height)
+                    behind.push_back(luminance(at(x, y)));
+            }
+        return contrast(luminance(spot.colour), median(behind));
+    }
+};
+
+TEST_P(TextContrast, TextStandsOutFromThePictureBehindIt)
+{
+    const cTextSpot& spot = GetParam();
+    if (spot.input[0] != '\0')
+        script(spot.input);
+    gGame->state = spot.enterState;
+    runFrames(spot.frames);
+    const double ratio = measure(spot);
+    RecordProperty("contrast", std::to_string(ratio));
+    EXPECT_GE(ratio, spot.floor) << spot.what << ": " << ratio << ":1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextContrast, ::testing::ValuesIn(kTextSpots),
+                         [](const ::testing::TestParamInfo<cTextSpot>& info) {
+                             std::string name = info.param.what;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// ------------------------------------------------------------------------------------------------ sprites
+
+// WCAG's floor for the parts of a picture one must see (non-text contrast): the sprite's outline or its body
+// must reach it against the typical tone of each backdrop and tile kind of the stage.
+constexpr double kSpriteFloor = 3.0;
+constexpr int kCellPx = 32;
+
+const char* const kTexturePath = "assets/textures/";
+
+const cPixels& picture(const std::string& name)
+{
+    static std::map<std::string, cPixels> decoded;
+    auto found = decoded.find(name);
+    if (found == decoded.end()) {
+        found = decoded.emplace(name, cPixels{}).first;
+        EXPECT_TRUE(decodePictureFile(kTexturePath + name, found->second)) << name;
+    }
+    return found->second;
+}
+
+tColor tinted(tColor pixel, tColor tint)
+{
+    tColor out = pixel & 0xFF000000;
+    for (int shift : {0, 8, 16})
+        out |= ((((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255) << shift);
+    return out;
+}
+
+// The darkest and the lightest twentieth of the sprite's solid pixels (its outline, its body), as the game
+// draws them in `tint`.
+struct cSpriteTones {
+    double dark;
+    double light;
+};
+
+cSpriteTones spriteTones(const std::string& name, tColor tint)
+{
+    std::vector<double> values;
+    for (tColor pixel : picture(name).argb)
+        if ((pixel >> 24) >= 128)
+            values.push_back(luminance(tinted(pixel, tint)));
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return {0.0, 0.0};
+    return {values[values.size() / 20], values[values.size() * 19 / 20]};
+}
+
+struct cTone {
+    std::string what;
+    double luminance;
+};
+
+enum eTileKind { kEarthTiles, kLedgeTiles, kCaveTiles, kTileKinds };
+
+eTileKind tileKind(int index)
+{
+    if (index < 24)
+        return kEarthTiles;
+    return index < 28 ? kLedgeTiles : kCaveTiles;
+}
+
+// The median tone of each backdrop a stage's level file names and of each kind of tile (earth, ledge, back wall)
+// it uses.
+std::vector<cTone> stageTones(const char* levelFile)
+{
+    std::ifstream file(std::string("assets/levels/") + levelFile);
+    std::stringstream text;
+    text << file.rdbuf();
+    cLevelFileError error;
+    const auto level = parseLevelFile(text.str(), error);
+    EXPECT_TRUE(level.has_value()) << levelFile;
+    if (!level)
+        return {};
+    std::vector<cTone> tones;
+    for (const std::string& name : std::set<std::string>(level->backdrops.begin(), level->backdrops.end())) {
+        std::vector<double> values;
+        for (tColor pixel : picture(name).argb)
+            values.push_back(luminance(pixel));
+        tones.push_back({name, median(values)});
+    }
+    std::set<int> used[kTileKinds];
+    for (const cLevelTileRecord& tile : level->tiles)
+        if (tile.tileIndex < 32)
+            used[tileKind(tile.tileIndex)].insert(tile.tileIndex);
+    const cPixels& tiles = picture(level->tileset);
+    const char* const kindNames[] = {"earth", "ledges", "back wall"};
+    for (int kind = 0; kind < kTileKinds; ++kind) {
+        std::vector<double> values;
+        for (int index : used[kind])
+            for (int y = 0; y < kCellPx; ++y)
+                for (int x = 0; x < kCellPx; ++x) {
+                    const tColor pixel = tiles.argb[static_cast<size_t>((index / 8 * kCellPx + y) * tiles.width +
+                                                                        index % 8 * kCellPx + x)];
+                    if ((pixel >> 24) >= 128)
+                        values.push_back(luminance(pixel));
+                }
+        if (!values.empty())
+            tones.push_back({level->tileset + " " + kindNames[kind], median(values)});
+    }
+    return tones;
+}
+
+struct cStageCase {
+    const char* name;
+    const cStageSetup* stage;
+};
+
+const cStageCase kStages[] = {{"practice", &kPracticeStage}, {"1-1", &kStage1}, {"2-0", &kBonusStage2},
+                              {"2-1", &kStage2},             {"3-0", &kBonusStage3}, {"3-1", &kStage3}};
+
+const char* enemySheet(int kind)
+{
+    switch (kind) {
+    case 7: return "tape_spider_sprite_sheet.png";
+    case 8: return "chalk_sprite_sheet.png";
+    case 9: return "plane_sprite_sheet.png";
+    default: return "pen_sprite_sheet.png";
+    }
+}
+
+// The player's colours: plain, and each power-up's.
+constexpr tColor kPlayerColours[] = {0xFFFFFFFF, 0xFF00FF00, 0xFFFF0000, 0xFF804000, 0xFF000000};
+
+void expectStandsOut(const char* stage, const std::string& what, const cSpriteTones& sprite,
+                     const std::vector<cTone>& tones)
+{
+    for (const cTone& tone : tones) {
+        const double ratio =
+            std::max(contrast(sprite.dark, tone.luminance), contrast(sprite.light, tone.luminance));
+        EXPECT_GE(ratio, kSpriteFloor) << stage << ": " << what << " on " << tone.what << ": " << ratio << ":1";
+    }
+}
+
+TEST(SpriteContrast, EveryEnemyPowerUpAndPlayerColourStandsOutOnItsStages)
+{
+    for (const cStageCase& stage : kStages) {
+        const std::vector<cTone> tones = stageTones(stage.stage->file);
+        std::set<std::string> sheets;
+        for (const cEnemyPlacement& enemy : stage.stage->enemies)
+            sheets.insert(enemySheet(enemy.kind));
+        for (const std::string& sheet : sheets)
+            expectStandsOut(stage.name, sheet, spriteTones(sheet, 0xFFFFFFFF), tones);
+        std::set<tColor> colours;
+        for (const cPowerUpPlacement& powerUp : stage.stage->powerUps)
+            colours.insert(powerUp.colour);
+        for (tColor colour : colours) {
+            std::ostringstream what;
+            what << "power-up 0x" << std::hex << colour;
+            expectStandsOut(stage.name, what.str(), spriteTones("particle01.png", colour), tones);
+        }
+        for (tColor colour : kPlayerColours) {
+            std::ostringstream what;
+            what << "player 0x" << std::hex << colour;
+            expectStandsOut(stage.name, what.str(), spriteTones("grey_sprite_sheet.png", colour), tones);
+        }
+    }
+}
+
+} // namespace
