@@ -46,7 +46,7 @@ struct cPadState
     std::uint32_t buttons = 0; // bit n: ePadButton n is down
     std::array<std::int16_t, static_cast<int>(ePadAxis::count)> axes{};
 
-    bool isDown(ePadButton button) const { return ((buttons >> static_cast<unsigned>(button)) & 1u) != 0; }
+    bool isDown(ePadButton button) const { return (buttons >> static_cast<unsigned>(button) & 1u) != 0; }
     std::int16_t axis(ePadAxis which) const { return axes[static_cast<std::size_t>(which)]; }
     void press(ePadButton button) { buttons |= 1u << static_cast<unsigned>(button); }
 };
