@@ -7,11 +7,17 @@
 #include "platform/sound.h"
 #include "platform/sound_group.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
+// In the options screen's own steps, so that later steps still land exactly on 0 and 1.
 void moveSlider(cVolumeSlider& slider, float volume)
 {
-    slider.adjust(volume - slider.value);
+    const long steps = std::lround((volume - slider.value) / kVolumeStep);
+    for (long i = 0; i < std::labs(steps); ++i)
+        slider.adjust(steps > 0 ? kVolumeStep : -kVolumeStep);
 }
 
 } // namespace

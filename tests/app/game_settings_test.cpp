@@ -13,8 +13,8 @@ using GameSettings = HeadlessGame;
 TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 {
     applySettings({0.3f, 0.6f, true});
-    EXPECT_EQ(gGame->musicSlider->value, 0.3f);
-    EXPECT_EQ(gGame->effectsSlider->value, 0.6f);
+    EXPECT_FLOAT_EQ(gGame->musicSlider->value, 0.3f);
+    EXPECT_FLOAT_EQ(gGame->effectsSlider->value, 0.6f);
     EXPECT_FLOAT_EQ(gSound->musicGroup->getVolume(), 0.3f);
     EXPECT_FLOAT_EQ(gSound->sfxGroup->getVolume(), 0.6f);
     for (int step = 0; step < 3; ++step) // the options screen steps on from there to the end exactly
@@ -30,7 +30,7 @@ TEST_F(GameSettings, OnlyASwitchDuringTheRunChangesTheKeptWindowMode)
     gGraphics->fullscreen = false; // started in a window for this run only (--window)
     cSettings kept = settingsToKeep(loaded, false);
     EXPECT_TRUE(kept.fullscreen);
-    EXPECT_EQ(kept.effectsVolume, 0.9f);
+    EXPECT_FLOAT_EQ(kept.effectsVolume, 0.9f);
     kept = settingsToKeep(loaded, true); // started full screen, switched to a window
     EXPECT_FALSE(kept.fullscreen);
 }
