@@ -1,18 +1,94 @@
-// Program entry: window, start-up, the main loop from the splash screen, shutdown.
+// Program entry: the command line, the content folder, the window, start-up, the main loop from the
+// splash screen, shutdown. Every start-up failure ends the program with status 1.
+#include "app/command_line.h"
+#include "app/game_settings.h"
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "game/game.h"
+#include "level/level_loader.h"
+#include "platform/asset_folder.h"
+#include "platform/executable_folder.h"
 #include "platform/graphics.h"
 
-int main()
+#include <cstdio>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// Prints what the command line asks for; the status to end with, or -1 to play.
+int answerCommandLine(const cCommandLine& line)
 {
-    createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
-    startUp();
-    if (gGame != nullptr)
-        gGame->state = kStateEnterSplash;
+    switch (line.action) {
+    case eCommandAction::showVersion:
+        std::printf("glimmerdash %s\n", GLIMMERDASH_VERSION);
+        return 0;
+    case eCommandAction::showHelp:
+        std::fputs(kGameUsage, stdout);
+        return 0;
+    case eCommandAction::refuse:
+        std::fprintf(stderr, "glimmerdash: %s\n%s", line.error.c_str(), kGameUsage);
+        return kExitUsage;
+    case eCommandAction::play:
+        break;
+    }
+    return -1;
+}
+
+bool useAssetFolder()
+{
+    const auto candidates = assetFolderCandidates(executableFolder(), GLIMMERDASH_DATA_FOLDER);
+    const auto found = findAssetFolder(candidates);
+    if (!found) {
+        std::fprintf(stderr, "glimmerdash: the game's content was not found; looked in:\n");
+        for (const std::string& candidate : candidates)
+            std::fprintf(stderr, "  %s\n", candidate.c_str());
+        return false;
+    }
+    gAssetFolder = *found;
+    gLevelFolder = assetPath("levels/");
+    return true;
+}
+
+void useSettingsFile()
+{
+    const std::string folder = userDataFolder();
+    if (!folder.empty())
+        gSettingsPath = folder + "settings.ini";
+}
+
+int play(bool fullscreen, const cSettings& settings)
+{
+    startUp(fullscreen);
+    if (!gRunning) {
+        shutDown();
+        return kExitFailure;
+    }
+    applySettings(settings);
+    gGame->state = kStateEnterSplash;
     runMainLoop();
+    if (!gSettingsPath.empty())
+        saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
     shutDown();
-    destroyMainWindow();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const cCommandLine line = parseCommandLine(argc, argv);
+    if (const int status = answerCommandLine(line); status >= 0)
+        return status;
+    if (!useAssetFolder())
+        return kExitFailure;
+    useSettingsFile();
+    const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
+    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight))
+        return kExitFailure;
+    const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
+    destroyMainWindow();
+    return status;
 }

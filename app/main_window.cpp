@@ -2,6 +2,8 @@
 #include "app/main_window.h"
 
 #include "app/main_loop.h"
+#include "platform/asset_folder.h"
+#include "platform/graphics.h"
 #include "platform/window.h"
 
 cWindow* gWindow = nullptr;
@@ -11,7 +13,7 @@ bool createMainWindow(const char* title, int width, int height)
     gWindow = createWindow(title, width, height);
     if (gWindow == nullptr)
         return false;
-    setWindowIcon(gWindow, kWindowIconPath);
+    setWindowIcon(gWindow, assetPath(kWindowIconName).c_str());
     return true;
 }
 
@@ -23,6 +25,16 @@ void destroyMainWindow()
 
 void pumpOneWindowEvent()
 {
-    if (pollWindowEvent() == eWindowEvent::closed)
+    switch (pollWindowEvent()) {
+    case eWindowEvent::closed:
         gRunning = false;
+        break;
+    case eWindowEvent::toggleFullscreen:
+        if (gGraphics != nullptr)
+            gGraphics->setFullscreen(!gGraphics->fullscreen);
+        break;
+    case eWindowEvent::none:
+    case eWindowEvent::other:
+        break;
+    }
 }

@@ -41,9 +41,10 @@ bool startSound()
     return true;
 }
 
-bool startGraphics()
+bool startGraphics(bool fullscreen)
 {
     gGraphics = new cGraphics();
+    gGraphics->fullscreen = fullscreen;
     if (failed(gGraphics->init(gWindow))) {
         showError("Direct3D did not initialize.");
         return false;
@@ -61,10 +62,10 @@ void deleteObject(T*& object)
 
 } // namespace
 
-void startUp()
+void startUp(bool fullscreen)
 {
     gRunning = false;
-    if (!startInput() || !startSound() || !startGraphics())
+    if (!startInput() || !startSound() || !startGraphics(fullscreen))
         return;
     gGUI = new cGUIManager(gGraphics);
     gGame = new cGame(gGraphics->spritePool);

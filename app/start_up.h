@@ -14,6 +14,7 @@ extern cGUIManager* gGUI;
 extern cPhysics* gPhysics;
 
 // Stops at the first failure with its message; gRunning is true only after a complete start-up.
-void startUp();
+// The window starts full screen (the desktop's size) or as a window of the picture's size.
+void startUp(bool fullscreen = true);
 // Deletes whatever exists, in order, and clears the pointers.
 void shutDown();

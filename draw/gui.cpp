@@ -1,6 +1,8 @@
 #include "draw/gui.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -21,6 +23,12 @@ cMousePoint cursorPosition()
 {
     const std::uint32_t packed = gInput->getCursor();
     return cMousePoint{static_cast<std::int16_t>(packed & 0xFFFF), static_cast<std::int16_t>(packed >> 16)};
+}
+
+// A button without an action (the manager's built-in one) is not one to choose.
+bool isChoosable(const cGUIButton& button)
+{
+    return button.visible && button.callback != buttonActionNotSet;
 }
 
 }  // namespace
@@ -70,6 +78,10 @@ void cGUIManager::clear() { buttons.clear(); }
 
 void cGUIManager::update()
 {
+    if (const int step = gInput->padMenuStep(); step != 0)
+        selectNextButton(step);
+    if (gInput->wasPadConfirmPressed())
+        clickUnderCursor();
     const cMousePoint mouse = cursorPosition();
     if (gInput->wasButtonPressed(kLeftButton))
         pressUnderCursor(mouse.x, mouse.y);
@@ -115,6 +127,48 @@ void cGUIManager::hoverUnderCursor(int mouseX, int mouseY)
             button.image = button.normalImage;
         else
             button.image = button.pressed ? button.pressedImage : button.hoverImage;
+    }
+}
+
+// Buttons in reading order: top to bottom, then left to right.
+std::vector<cGUIButton*> cGUIManager::buttonsInReadingOrder()
+{
+    std::vector<cGUIButton*> order;
+    for (auto& [key, button] : buttons)
+        if (isChoosable(button))
+            order.push_back(&button);
+    std::stable_sort(order.begin(), order.end(), [](const cGUIButton* a, const cGUIButton* b) {
+        return a->iy != b->iy ? a->iy < b->iy : a->ix < b->ix;
+    });
+    return order;
+}
+
+// A pad moves between buttons by putting the cursor on the next one's centre.
+void cGUIManager::selectNextButton(int step)
+{
+    const std::vector<cGUIButton*> order = buttonsInReadingOrder();
+    if (order.empty())
+        return;
+    const cMousePoint mouse = cursorPosition();
+    const auto count = static_cast<int>(order.size());
+    int next = step > 0 ? 0 : count - 1;
+    for (int i = 0; i < count; ++i)
+        if (order[static_cast<size_t>(i)]->contains(mouse.x, mouse.y))
+            next = (i + step + count) % count;
+    const cGUIButton& chosen = *order[static_cast<size_t>(next)];
+    gInput->cursorX = static_cast<std::int16_t>(chosen.ix + chosen.width / 2);
+    gInput->cursorY = static_cast<std::int16_t>(chosen.iy + chosen.height / 2);
+    hoverUnderCursor(gInput->cursorX, gInput->cursorY);
+}
+
+void cGUIManager::clickUnderCursor()
+{
+    const cMousePoint mouse = cursorPosition();
+    for (auto& [key, button] : buttons) {
+        if (isChoosable(button) && button.contains(mouse.x, mouse.y)) {
+            button.callback();
+            return;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "draw/gui_button.h"
 
@@ -30,6 +31,9 @@ private:
     void pressUnderCursor(int mouseX, int mouseY);
     void releasePressed(int mouseX, int mouseY);
     void hoverUnderCursor(int mouseX, int mouseY);
+    std::vector<cGUIButton*> buttonsInReadingOrder();
+    void selectNextButton(int step);
+    void clickUnderCursor();
 
     cGraphics* graphics;
     std::map<int, cGUIButton> buttons;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/asset_folder.h"
 #include "platform/asset_path.h"
 #include "platform/picture.h"
 
@@ -35,7 +36,7 @@ std::string faceOfFile(const std::string& name) {
 
 }  // namespace
 
-cFontManager::cFontManager(cGraphics* graphics) : graphics(graphics), fontPath("assets/fonts/") {
+cFontManager::cFontManager(cGraphics* graphics) : graphics(graphics), fontPath(assetPath("fonts/")) {
     fontTable[0] = openFontFace({"", kDefaultFace, kDefaultFontHeightPx, false, false});
 }
 

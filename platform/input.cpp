@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/error.h"
+#include "platform/pad_controls.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void cInput::useDevice(std::unique_ptr<cInputDevice> replacement) { device = std
 void cInput::update() {
     std::memcpy(prevKeys, keys, sizeof keys);
     prevMouseState = mouseState;
+    prevPads = pads;
     cInputSnapshot snapshot;
     if (readSnapshot(snapshot)) {
         takeSnapshot(snapshot);
@@ -58,7 +60,9 @@ bool cInput::readSnapshot(cInputSnapshot& snapshot) {
     return device && device->read(snapshot);
 }
 
-void cInput::takeSnapshot(const cInputSnapshot& snapshot) {
+void cInput::takeSnapshot(cInputSnapshot& snapshot) {
+    pads = snapshot.pads;
+    applyPadControls(snapshot);
     std::copy(snapshot.keys.begin(), snapshot.keys.end(), std::begin(keys));
     mouseState.lX = snapshot.mouseDx;
     mouseState.lY = snapshot.mouseDy;
@@ -116,4 +120,19 @@ std::uint32_t cInput::getCursor() const {
 
 std::uint32_t cInput::getMouseDelta() const {
     return (static_cast<std::uint32_t>(mouseState.lY) << 16) | (static_cast<std::uint32_t>(mouseState.lX) & 0xFFFF);
+}
+
+int cInput::padMenuStep() const {
+    for (size_t i = 0; i < pads.size(); ++i) {
+        const int direction = padMenuDirection(pads[i]);
+        if (direction != 0 && direction != padMenuDirection(prevPads[i])) return direction;
+    }
+    return 0;
+}
+
+bool cInput::wasPadConfirmPressed() const {
+    for (size_t i = 0; i < pads.size(); ++i) {
+        if (pads[i].isDown(ePadButton::a) && !prevPads[i].isDown(ePadButton::a)) return true;
+    }
+    return false;
 }

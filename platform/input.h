@@ -40,6 +40,9 @@ public:
     bool anyButtonPressed() const;
     std::uint32_t getCursor() const;      // (y << 16) | x
     std::uint32_t getMouseDelta() const;  // (lY << 16) | (lX & 0xFFFF)
+    // Pads in menus: a newly pushed direction (-1 previous, +1 next button, 0 none) and a new A press.
+    int padMenuStep() const;
+    bool wasPadConfirmPressed() const;
 
     // The player's keyboard control steps; they belong to the player and are defined with it.
     void controlPlayer();
@@ -54,10 +57,12 @@ public:
     std::uint8_t prevKeys[kKeyCodes] = {};
     std::int16_t cursorX = 0;  // px, 0..800
     std::int16_t cursorY = 0;  // px, 0..600
+    tPads pads{};
+    tPads prevPads{};
 
 private:
     bool readSnapshot(cInputSnapshot& snapshot);
-    void takeSnapshot(const cInputSnapshot& snapshot);
+    void takeSnapshot(cInputSnapshot& snapshot);
     void holdMouseStill();
     void moveCursor();
 };

@@ -122,8 +122,40 @@ bool cInputScript::parseLine(const std::string& line, std::string& error)
         moveMouse(first, x, y);
         return true;
     }
+    if (command == "pad" || command == "axis")
+        return parsePadLine(command, words, first, last, error);
     error = "unknown command " + command;
     return false;
+}
+
+// The optional pad number, then a button, or an axis and its value.
+bool cInputScript::parsePadLine(const std::string& command, std::istringstream& words, int first, int last,
+                                std::string& error)
+{
+    std::string word;
+    int pad = 1;
+    if (!(words >> word) || (parseNumber(word, pad) && !(words >> word)) || pad < 1 || pad > kPads) {
+        error = command + " needs a pad from 1 to " + std::to_string(kPads) + " and a name";
+        return false;
+    }
+    if (command == "pad") {
+        const int button = padButtonByName(word.c_str());
+        if (button < 0) {
+            error = "unknown pad button " + word;
+            return false;
+        }
+        holdPadButton(first, last, pad - 1, static_cast<ePadButton>(button));
+        return true;
+    }
+    const int axis = padAxisByName(word.c_str());
+    std::string valueWord;
+    int value = 0;
+    if (axis < 0 || !(words >> valueWord) || !parseNumber(valueWord, value) || value < -32768 || value > 32767) {
+        error = "axis needs an axis name and a value from -32768 to 32767";
+        return false;
+    }
+    holdPadAxis(first, last, pad - 1, static_cast<ePadAxis>(axis), value);
+    return true;
 }
 
 void cInputScript::holdKey(int firstFrame, int lastFrame, int code)
@@ -141,6 +173,31 @@ void cInputScript::moveMouse(int moveFrame, int x, int y)
     moves.push_back({moveFrame, x, y});
 }
 
+void cInputScript::holdPadButton(int firstFrame, int lastFrame, int pad, ePadButton button)
+{
+    padButtonHolds.push_back({firstFrame, lastFrame, pad, static_cast<int>(button), 0});
+    padsNamed[static_cast<size_t>(pad)] = true;
+}
+
+void cInputScript::holdPadAxis(int firstFrame, int lastFrame, int pad, ePadAxis axis, int value)
+{
+    padAxisHolds.push_back({firstFrame, lastFrame, pad, static_cast<int>(axis), value});
+    padsNamed[static_cast<size_t>(pad)] = true;
+}
+
+void cInputScript::applyPads(cInputSnapshot& snapshot) const
+{
+    for (size_t pad = 0; pad < padsNamed.size(); ++pad)
+        snapshot.pads[pad].connected = padsNamed[pad];
+    for (const cPadHold& hold : padButtonHolds)
+        if (frame >= hold.firstFrame && frame <= hold.lastFrame)
+            snapshot.pads[static_cast<size_t>(hold.pad)].press(static_cast<ePadButton>(hold.control));
+    for (const cPadHold& hold : padAxisHolds)
+        if (frame >= hold.firstFrame && frame <= hold.lastFrame)
+            snapshot.pads[static_cast<size_t>(hold.pad)].axes[static_cast<size_t>(hold.control)] =
+                static_cast<std::int16_t>(hold.value);
+}
+
 void cInputScript::read(cInputSnapshot& snapshot)
 {
     ++frame;
@@ -152,6 +209,7 @@ void cInputScript::read(cInputSnapshot& snapshot)
         if (frame >= hold.firstFrame && frame <= hold.lastFrame)
             snapshot.buttons[static_cast<size_t>(hold.code)] = kKeyDown;
     applyMoves(snapshot);
+    applyPads(snapshot);
 }
 
 void cInputScript::applyMoves(cInputSnapshot& snapshot)

@@ -2,13 +2,20 @@
 //   A-B down KEY...   holds the keys in frames A to B inclusive (a single frame may be written A)
 //   A-B button N      holds mouse button N (0 left, 1 right, 2 middle)
 //   A mouse X Y       moves the cursor to screen point (X, Y) by relative motion in frame A
+//   A-B pad [P] BUTTON        holds a game controller button on pad P (1 or 2, default 1)
+//   A-B axis [P] AXIS VALUE   holds a pad axis at VALUE (sticks -32768..32767, triggers 0..32767)
+// BUTTON is A B X Y BACK GUIDE START LEFTSTICK RIGHTSTICK LEFTSHOULDER RIGHTSHOULDER DPAD_UP DPAD_DOWN
+// DPAD_LEFT DPAD_RIGHT; AXIS is LEFTX LEFTY RIGHTX RIGHTY TRIGGERLEFT TRIGGERRIGHT. A pad the script names
+// is connected from the first frame.
 // KEY is ESCAPE RETURN W A S D F H SPACE UP LEFT RIGHT DOWN or a key code such as 0x1C.
 // Frames count from 1: the first snapshot read is frame 1.
 #pragma once
 
 #include "platform/input_source.h"
 
+#include <array>
 #include <istream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,8 @@ public:
     void holdKey(int firstFrame, int lastFrame, int code);
     void holdButton(int firstFrame, int lastFrame, int button);
     void moveMouse(int frame, int x, int y);
+    void holdPadButton(int firstFrame, int lastFrame, int pad, ePadButton button);
+    void holdPadAxis(int firstFrame, int lastFrame, int pad, ePadAxis axis, int value);
 
     void read(cInputSnapshot& snapshot) override;
     int framesRead() const { return frame; }
@@ -42,11 +51,25 @@ private:
     std::vector<cHold> keyHolds;
     std::vector<cHold> buttonHolds;
     std::vector<cMove> moves;
+    struct cPadHold
+    {
+        int firstFrame;
+        int lastFrame;
+        int pad;     // 0 or 1
+        int control; // button or axis number
+        int value;   // axis value
+    };
+    std::vector<cPadHold> padButtonHolds;
+    std::vector<cPadHold> padAxisHolds;
+    std::array<bool, kPads> padsNamed{};
     int frame = 0;
     int cursorX = 0; // where the input layer's cursor is after the motion handed out so far
     int cursorY = 0;
 
     bool parseLine(const std::string& line, std::string& error);
+    bool parsePadLine(const std::string& command, std::istringstream& words, int first, int last,
+                      std::string& error);
+    void applyPads(cInputSnapshot& snapshot) const;
     void applyMoves(cInputSnapshot& snapshot);
 };
 

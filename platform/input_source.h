@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/pad.h"
+
 constexpr std::uint8_t kKeyDown = 0x80; // bit 7 of a key or button byte means down
 constexpr int kKeyCodes = 256;          // DirectInput-style key codes (ESCAPE 0x01, RETURN 0x1C, ...)
 constexpr int kMouseButtons = 8;        // 0 left, 1 right, 2 middle
@@ -15,6 +17,7 @@ struct cInputSnapshot
     std::int32_t mouseDx = 0; // relative motion since the previous snapshot, pixels
     std::int32_t mouseDy = 0;
     std::array<std::uint8_t, kMouseButtons> buttons{};
+    tPads pads{}; // the game controllers; the input layer turns them into keys and mouse
 };
 
 class cInputSource

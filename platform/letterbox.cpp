@@ -2,6 +2,7 @@
 #include "platform/letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 cScreenArea letterbox(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight)
 {
@@ -12,4 +13,26 @@ cScreenArea letterbox(int pictureWidth, int pictureHeight, int outputWidth, int 
     const int width = static_cast<int>(pictureWidth * scale);
     const int height = static_cast<int>(pictureHeight * scale);
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+namespace {
+
+// One axis: window points to output pixels, then through the letterbox into picture pixels.
+int pictureCoordinate(int pointer, int windowSize, int outputSize, int areaStart, int areaSize, int pictureSize)
+{
+    if (windowSize <= 0 || areaSize <= 0)
+        return 0;
+    const double output = (pointer + 0.5) * outputSize / windowSize;
+    const double picture = (output - areaStart) * pictureSize / areaSize;
+    return std::clamp(static_cast<int>(std::floor(picture)), 0, pictureSize);
+}
+
+} // namespace
+
+cPicturePoint pictureUnderPointer(int pointerX, int pointerY, int windowWidth, int windowHeight, int outputWidth,
+                                  int outputHeight, int pictureWidth, int pictureHeight)
+{
+    const cScreenArea area = letterbox(pictureWidth, pictureHeight, outputWidth, outputHeight);
+    return {pictureCoordinate(pointerX, windowWidth, outputWidth, area.x, area.width, pictureWidth),
+            pictureCoordinate(pointerY, windowHeight, outputHeight, area.y, area.height, pictureHeight)};
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/error.h"
+#include "platform/asset_folder.h"
 #include "platform/asset_path.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* kFallbackSoundName = "Explode.wav";
 
 }  // namespace
 
-cSound::cSound() : audioPath("assets/audio/") {}
+cSound::cSound() : audioPath(assetPath("audio/")) {}
 
 cSound::~cSound() {
     shutdown();

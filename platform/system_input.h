@@ -16,3 +16,6 @@ public:
 
 // Reads only while the game window has focus; then the system pointer is hidden and motion is relative.
 std::unique_ptr<cInputDevice> openSystemInput(cWindow* window);
+
+// The game controllers alone, whatever has focus: for runs without a keyboard or a focused window (tests).
+std::unique_ptr<cInputDevice> openSystemPads();

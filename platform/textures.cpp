@@ -1,6 +1,7 @@
 // Texture manager: shared textures by path, shared images by (texture, rectangle), blank entry 0 as the fallback.
 #include "platform/textures.h"
 
+#include "platform/asset_folder.h"
 #include "platform/asset_path.h"
 #include "platform/picture.h"
 
@@ -18,7 +19,7 @@ int truncatedSize(float size, float scale) { return static_cast<int>(size * scal
 
 }  // namespace
 
-cTextureManager::cTextureManager(cGraphics* graphics) : graphics(graphics), prefix("assets/textures/") {
+cTextureManager::cTextureManager(cGraphics* graphics) : graphics(graphics), prefix(assetPath("textures/")) {
     addBuiltInEntries();
 }
 

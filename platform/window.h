@@ -5,9 +5,10 @@ struct cWindow; // opaque; lives in the backend
 
 enum class eWindowEvent
 {
-    none,   // the queue was empty
-    closed, // the window was closed by the user or the system
-    other,  // any other event (input is read from device state, not from events)
+    none,             // the queue was empty
+    closed,           // the window was closed by the user or the system
+    toggleFullscreen, // F11 or Alt+Enter: switch between full screen and window
+    other,            // any other event (input is read from device state, not from events)
 };
 
 // Starts the video system and opens a window of width x height pixels of picture, hidden until shown.

@@ -1,7 +1,10 @@
-// The system keyboard and mouse through SDL: the key table maps SDL scancodes to the game's key codes; the mouse
-// reports relative motion with the system pointer hidden while the game window has focus.
+// The system keyboard and mouse through SDL: the key table maps SDL scancodes to the game's key codes. The game
+// draws its own cursor exactly where the system pointer is, seen through the letterbox, and reports the way
+// there as motion; the system pointer is hidden over the window and kept inside it in full screen.
 #include <SDL.h>
 
+#include "platform/letterbox.h"
+#include "platform/sdl/sdl_pads.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/system_input.h"
 
@@ -43,6 +46,10 @@ struct cButtonMapping {
     Uint32 mask;      // SDL's button bit
 };
 
+constexpr unsigned char kReturnCode = 0x1C;
+constexpr int kPictureWidth = 800;  // the cursor's range, as the input layer clamps it
+constexpr int kPictureHeight = 600;
+
 constexpr cButtonMapping kButtonMap[] = {
     {0, SDL_BUTTON_LMASK},
     {1, SDL_BUTTON_RMASK},
@@ -53,14 +60,13 @@ class cSdlInputDevice : public cInputDevice {
 public:
     explicit cSdlInputDevice(SDL_Window* window) : window(window) {}
 
-    ~cSdlInputDevice() override {
-        if (SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_FALSE);
-    }
+    ~cSdlInputDevice() override { SDL_ShowCursor(SDL_ENABLE); }
 
     bool read(cInputSnapshot& snapshot) override {
         if (SDL_GetKeyboardFocus() != window) return false;
         readKeys(snapshot);
         readMouse(snapshot);
+        pads.read(snapshot.pads);
         return true;
     }
 
@@ -69,21 +75,54 @@ private:
         const Uint8* state = SDL_GetKeyboardState(nullptr);
         snapshot.keys.fill(0);
         for (const cKeyMapping& key : kKeyMap) snapshot.keys[key.code] = state[key.scancode] ? kKeyDown : 0;
+        // Alt+Enter switches full screen; its Enter is not the game's.
+        if ((SDL_GetModState() & KMOD_ALT) != 0) snapshot.keys[kReturnCode] = 0;
     }
 
-    static void readMouse(cInputSnapshot& snapshot) {
-        if (!SDL_GetRelativeMouseMode()) {
-            SDL_SetRelativeMouseMode(SDL_TRUE);
-            SDL_GetRelativeMouseState(nullptr, nullptr);  // motion from before the grab is not the game's
+    void readMouse(cInputSnapshot& snapshot) {
+        confinePointer();
+        int pointerX = 0, pointerY = 0, windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+        const Uint32 buttons = SDL_GetMouseState(&pointerX, &pointerY);
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        if (sdlRenderer() == nullptr || SDL_GetRendererOutputSize(sdlRenderer(), &outputWidth, &outputHeight) != 0) {
+            outputWidth = windowWidth;
+            outputHeight = windowHeight;
         }
-        const Uint32 buttons = SDL_GetRelativeMouseState(&snapshot.mouseDx, &snapshot.mouseDy);
+        const cPicturePoint point = pictureUnderPointer(pointerX, pointerY, windowWidth, windowHeight, outputWidth,
+                                                        outputHeight, kPictureWidth, kPictureHeight);
+        snapshot.mouseDx = point.x - cursor.x;
+        snapshot.mouseDy = point.y - cursor.y;
+        cursor = point;
         snapshot.buttons.fill(0);
         for (const cButtonMapping& button : kButtonMap) {
             snapshot.buttons[button.button] = (buttons & button.mask) ? kKeyDown : 0;
         }
     }
 
+    // The system pointer stays hidden over the game's own cursor, and inside the window in full screen.
+    void confinePointer() {
+        if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
+        const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        if ((SDL_GetWindowGrab(window) == SDL_TRUE) != fullscreen) {
+            SDL_SetWindowGrab(window, fullscreen ? SDL_TRUE : SDL_FALSE);
+        }
+    }
+
     SDL_Window* window;
+    cSdlPads pads;
+    cPicturePoint cursor;  // where the input layer's cursor is after the motion handed out so far
+};
+
+class cSdlPadDevice : public cInputDevice {
+public:
+    bool read(cInputSnapshot& snapshot) override {
+        snapshot = cInputSnapshot{};
+        pads.read(snapshot.pads);
+        return true;
+    }
+
+private:
+    cSdlPads pads;
 };
 
 }  // namespace
@@ -91,3 +130,5 @@ private:
 std::unique_ptr<cInputDevice> openSystemInput(cWindow* window) {
     return std::make_unique<cSdlInputDevice>(window ? window->window : nullptr);
 }
+
+std::unique_ptr<cInputDevice> openSystemPads() { return std::make_unique<cSdlPadDevice>(); }

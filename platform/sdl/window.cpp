@@ -2,6 +2,7 @@
 #include "platform/window.h"
 
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_manager.h"
 
 #include <SDL_image.h>
 
@@ -9,14 +10,52 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+bool isHeadlessDriver(const char* driver)
+{
+    return driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+// SDL may fall back to a driver that shows nothing; the game only runs there when asked to.
+bool headlessDriverUnasked()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return isHeadlessDriver(driver) && (asked == nullptr || std::strcmp(asked, driver) != 0);
+}
+
+// F11 or Alt+Enter, the desktop's usual keys for it; a held key does not toggle again.
+bool isFullscreenToggle(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0)
+        return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
+}
+
+void reportNoDisplay(const char* reason)
+{
+    std::fprintf(stderr, "No display: Glimmerdash needs an X11 or Wayland display (DISPLAY or WAYLAND_DISPLAY) "
+                         "that it can open. %s\n", reason);
+}
+
+} // namespace
+
 cWindow* createWindow(const char* title, int width, int height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "Video system unavailable: %s\n", SDL_GetError());
+        reportNoDisplay(SDL_GetError());
+        return nullptr;
+    }
+    if (headlessDriverUnasked()) {
+        reportNoDisplay("Only a driver that shows nothing was available.");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_Window* sdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdlWindow == nullptr) {
         std::fprintf(stderr, "Window could not be created: %s\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -49,7 +88,9 @@ bool setWindowFullscreen(cWindow* window, bool fullscreen)
 {
     if (window == nullptr)
         return false;
-    const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    // Without a window manager the window keeps its size and the picture is letterboxed into it.
+    const bool honoured = fullscreen && fullscreenHonoured(window->window);
+    const Uint32 flags = honoured ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     return SDL_SetWindowFullscreen(window->window, flags) == 0;
 }
 
@@ -72,7 +113,9 @@ eWindowEvent pollWindowEvent()
         return eWindowEvent::none;
     const bool closed = event.type == SDL_QUIT ||
                         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
-    return closed ? eWindowEvent::closed : eWindowEvent::other;
+    if (closed)
+        return eWindowEvent::closed;
+    return isFullscreenToggle(event) ? eWindowEvent::toggleFullscreen : eWindowEvent::other;
 }
 
 void useHeadlessDrivers()
@@ -80,6 +123,7 @@ void useHeadlessDrivers()
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); // no window has focus, yet pads must be read
 }
 
 bool hasDisplay()
@@ -87,7 +131,7 @@ bool hasDisplay()
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr)
         driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+    if (isHeadlessDriver(driver))
         return false;
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "level/level_file.h"
 #include "level/tile_map.h"
 #include "platform/asset_path.h"
@@ -159,6 +160,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 
 // The on-disk path the game opens for a name in its code; empty when the literal names no file (a bare extension).
 std::string diskPathOf(std::string name) {
+    if (name == kWindowIconName) return "assets/" + name;  // the one file at the content folder's top
     for (const cAssetKind& kind : kAssetKinds) {
         if (!endsWith(name, kind.extension) || name.size() == std::string(kind.extension).size()) continue;
         if (name.find('/') != std::string::npos) return name;  // already a path from the working directory

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Regenerates every picture of the game into assets/textures/ (and assets/icon.png).
+"""Regenerates every picture of the game into assets/textures/ (and assets/icon.png, assets/icons/).
 
 Run with Debian's /usr/bin/python3 (python3-cairo, python3-numpy, fonts-cabinsketch,
 fonts-humor-sans: see install-deps). Output is deterministic for a given machine setup.
@@ -17,12 +17,13 @@ import pic_bebo  # noqa: E402
 import pic_enemies  # noqa: E402
 import pic_hero  # noqa: E402
 import pic_hints  # noqa: E402
+import pic_icons  # noqa: E402
 import pic_screens  # noqa: E402
 import pic_ui  # noqa: E402
 from crayon import load_png  # noqa: E402
 from sheet_kit import TEXTURES, set_output_dir  # noqa: E402
 
-GENERATORS = [pic_hero, pic_enemies, pic_bebo, pic_ui, pic_hints, pic_screens]
+GENERATORS = [pic_hero, pic_enemies, pic_bebo, pic_ui, pic_icons, pic_hints, pic_screens]
 
 
 def generate():
@@ -37,9 +38,15 @@ def compare(other_root, names):
     """Count pictures whose decoded pixels differ from the committed ones."""
     differing = 0
     for name in names:
-        mine = load_png(os.path.normpath(os.path.join(TEXTURES, name)))
-        theirs = load_png(os.path.normpath(os.path.join(other_root, name)))
-        if mine.shape != theirs.shape or not np.array_equal(mine, theirs):
+        mine_path = os.path.normpath(os.path.join(TEXTURES, name))
+        theirs_path = os.path.normpath(os.path.join(other_root, name))
+        if not name.endswith(".png"):  # vector drawings: cairo writes them byte for byte alike
+            with open(mine_path, "rb") as mine, open(theirs_path, "rb") as theirs:
+                same = mine.read() == theirs.read()
+        else:
+            mine, theirs = load_png(mine_path), load_png(theirs_path)
+            same = mine.shape == theirs.shape and np.array_equal(mine, theirs)
+        if not same:
             differing += 1
             print(f"differs: {name}")
     return differing

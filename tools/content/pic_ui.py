@@ -224,10 +224,12 @@ def make_breakable_block():
     return save_texture("breakable_blocks.png", waxify(canvas.pixels(), 24, amount=0.2))
 
 
-def make_icon():
-    canvas = Canvas(64, 64)
-    ctx = canvas.ctx
-    rng = make_rng(5800)
+ICON_SEED = 5800
+ICON_SIZE = 64  # the art's own units; desktop icon sizes scale it
+
+
+def draw_icon(ctx, rng):
+    """The crayon hero on a sun with three sparkles, in 64 x 64 units."""
     crayon_shape(ctx, ellipse_points(32, 32, 30, 30), YELLOW, rng, outline=ORANGE, outline_width=2.2,
                  wobble_amount=0.5)
     ctx.save()
@@ -243,6 +245,11 @@ def make_icon():
     for x, y in ((12, 14), (52, 46), (50, 12)):
         crayon_stroke(ctx, [(x - 4, y), (x + 4, y)], PURPLE, 1.6, rng, passes=1)
         crayon_stroke(ctx, [(x, y - 4), (x, y + 4)], PURPLE, 1.6, rng, passes=1)
+
+
+def make_icon():
+    canvas = Canvas(ICON_SIZE, ICON_SIZE)
+    draw_icon(canvas.ctx, make_rng(ICON_SEED))
     return save_texture("../icon.png", waxify(canvas.pixels(), 25, amount=0.15))
 
 

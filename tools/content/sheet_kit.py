@@ -49,8 +49,9 @@ def set_output_dir(textures_dir):
 
 
 def out_path(name):
-    os.makedirs(_output["textures"], exist_ok=True)
-    return os.path.normpath(os.path.join(_output["textures"], name))
+    path = os.path.normpath(os.path.join(_output["textures"], name))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
 
 
 def save_texture(name, rgba, palette=False):

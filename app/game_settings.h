@@ -1,0 +1,11 @@
+// Settings meet the running game: applied after start-up, read back before shutdown.
+#pragma once
+
+#include "app/settings.h"
+
+// Sets both volume sliders and their sound groups; needs a complete start-up.
+void applySettings(const cSettings& settings);
+
+// The settings to keep: the volumes as they are now; the window mode only when the player switched it
+// during the run, so that a --window or --fullscreen for one run is not remembered.
+cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen);

@@ -1,0 +1,36 @@
+// Saved settings reach the running game, and what the game keeps at the end is what the player changed.
+#include "app/game_settings.h"
+
+#include "game/game.h"
+#include "game/volume_slider.h"
+#include "platform/graphics.h"
+#include "platform/sound.h"
+#include "platform/sound_group.h"
+#include "tests/support/headless_game.h"
+
+using GameSettings = HeadlessGame;
+
+TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
+{
+    applySettings({0.3f, 0.6f, true});
+    EXPECT_FLOAT_EQ(gGame->musicSlider->value, 0.3f);
+    EXPECT_FLOAT_EQ(gGame->effectsSlider->value, 0.6f);
+    EXPECT_FLOAT_EQ(gSound->musicGroup->getVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(gSound->sfxGroup->getVolume(), 0.6f);
+    for (int step = 0; step < 3; ++step) // the options screen steps on from there to the end exactly
+        musicDown();
+    EXPECT_EQ(gGame->musicSlider->value, 0.0f);
+}
+
+TEST_F(GameSettings, OnlyASwitchDuringTheRunChangesTheKeptWindowMode)
+{
+    const cSettings loaded{1.0f, 1.0f, true};
+    applySettings(loaded);
+    effectsDown();
+    gGraphics->fullscreen = false; // started in a window for this run only (--window)
+    cSettings kept = settingsToKeep(loaded, false);
+    EXPECT_TRUE(kept.fullscreen);
+    EXPECT_FLOAT_EQ(kept.effectsVolume, 0.9f);
+    kept = settingsToKeep(loaded, true); // started full screen, switched to a window
+    EXPECT_FALSE(kept.fullscreen);
+}

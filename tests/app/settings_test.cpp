@@ -1,0 +1,109 @@
+// Settings file: lenient reading, the round trip, and an atomic save that never leaves half a file.
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+cSettings parseText(const std::string& text, std::string& note)
+{
+    std::istringstream in(text);
+    return parseSettings(in, note);
+}
+
+class SettingsFile : public ::testing::Test
+{
+protected:
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "glimmerdash_settings_test";
+    std::string path = (folder / "settings.ini").string();
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void write(const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+};
+
+} // namespace
+
+TEST(Settings, RoundTripKeepsEveryValue)
+{
+    const cSettings saved{0.3f, 0.0f, false};
+    std::string note;
+    const cSettings read = parseText(formatSettings(saved), note);
+    EXPECT_EQ(read.musicVolume, 0.3f);
+    EXPECT_EQ(read.effectsVolume, 0.0f);
+    EXPECT_FALSE(read.fullscreen);
+    EXPECT_EQ(note, "");
+}
+
+TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
+{
+    struct cCase
+    {
+        const char* text;
+        float music;
+        float effects;
+        bool fullscreen;
+        bool noted;
+    };
+    const cCase cases[] = {
+        {"", 1.0f, 1.0f, true, false},
+        {"music_volume=0.5\neffects_volume=0.2\nwindow_mode=window\n", 0.5f, 0.2f, false, false},
+        {" music_volume = 0.5 \r\n# a comment\n\nfuture_key=7\n", 0.5f, 1.0f, true, false},
+        {"music_volume=0.34\neffects_volume=0.96", 0.3f, 1.0f, true, false}, // snapped to the slider's tenths
+        {"music_volume=7\neffects_volume=-2\n", 1.0f, 0.0f, true, false},    // clamped
+        {"music_volume=loud\neffects_volume=0.4\n", 1.0f, 0.4f, true, true},
+        {"music_volume=nan\n", 1.0f, 1.0f, true, true},
+        {"music_volume=0.5x\n", 1.0f, 1.0f, true, true},
+        {"window_mode=maximised\nmusic_volume=0.2\n", 0.2f, 1.0f, true, true},
+        {"music_vol", 1.0f, 1.0f, true, true}, // a file cut short
+        {"\x01\xff\xfe garbage\x00", 1.0f, 1.0f, true, true},
+    };
+    for (const cCase& test : cases) {
+        std::string note;
+        const cSettings read = parseText(test.text, note);
+        EXPECT_EQ(read.musicVolume, test.music) << test.text;
+        EXPECT_EQ(read.effectsVolume, test.effects) << test.text;
+        EXPECT_EQ(read.fullscreen, test.fullscreen) << test.text;
+        EXPECT_EQ(!note.empty(), test.noted) << test.text << ": " << note;
+    }
+}
+
+TEST_F(SettingsFile, SaveThenLoadGivesTheSameSettingsAndLeavesNoTemporaryFile)
+{
+    ASSERT_TRUE(saveSettings(path, {0.7f, 0.1f, false}));
+    ASSERT_TRUE(saveSettings(path, {0.6f, 0.1f, false})); // replaces the first
+    const cSettings read = loadSettings(path);
+    EXPECT_EQ(read.musicVolume, 0.6f);
+    EXPECT_EQ(read.effectsVolume, 0.1f);
+    EXPECT_FALSE(read.fullscreen);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(SettingsFile, MissingOrUnreadableFilesGiveTheDefaults)
+{
+    EXPECT_EQ(loadSettings(path).musicVolume, 1.0f); // missing
+    std::filesystem::create_directories(path);       // a folder where the file should be
+    const cSettings read = loadSettings(path);
+    EXPECT_EQ(read.effectsVolume, 1.0f);
+    EXPECT_TRUE(read.fullscreen);
+}
+
+TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
+{
+    write("music_volume=0.2\n");
+    std::filesystem::create_directories(path + ".new"); // the temporary file cannot be written
+    EXPECT_FALSE(saveSettings(path, {0.9f, 0.9f, true}));
+    EXPECT_EQ(loadSettings(path).musicVolume, 0.2f);
+}
