@@ -172,8 +172,9 @@ protected:
     void keepPicture(const char* name)
     {
         std::string error;
-        if (const char* folder = std::getenv("GLIMMERDASH_PICTURES"))
+        if (const char* folder = std::getenv("GLIMMERDASH_PICTURES")) {
             EXPECT_TRUE(savePicturePng((std::string(folder) + "/" + name).c_str(), error)) << error;
+        }
     }
 };
 
