@@ -40,6 +40,8 @@ public:
     bool anyButtonPressed() const;
     std::uint32_t getCursor() const;      // (y << 16) | x
     std::uint32_t getMouseDelta() const;  // (lY << 16) | (lX & 0xFFFF)
+    // The window has no focus, or lost it since the previous frame.
+    bool lostFocus() const { return focusLost; }
 
     // The player's keyboard control steps; they belong to the player and are defined with it.
     void controlPlayer();
@@ -58,8 +60,13 @@ public:
 private:
     bool readSnapshot(cInputSnapshot& snapshot);
     void takeSnapshot(const cInputSnapshot& snapshot);
-    void holdMouseStill();
+    void releaseEverything();
     void moveCursor();
+
+    // Latched presses of this frame: a key may go down again before the frame after it was held.
+    bool keysPressed[kKeyCodes] = {};
+    bool buttonsPressed[kMouseButtons] = {};
+    bool focusLost = false;
 };
 
 extern cInput* gInput;

@@ -2,6 +2,8 @@
 //   A-B down KEY...   holds the keys in frames A to B inclusive (a single frame may be written A)
 //   A-B button N      holds mouse button N (0 left, 1 right, 2 middle)
 //   A mouse X Y       moves the cursor to screen point (X, Y) by relative motion in frame A
+//   A-B tap KEY...    presses and lets go of the keys again before each of frames A to B (shorter than a frame)
+//   A-B unfocused     the window has no focus in frames A to B: nothing is held, tapped or moved
 // KEY is ESCAPE RETURN W A S D F H SPACE UP LEFT RIGHT DOWN or a key code such as 0x1C.
 // Frames count from 1: the first snapshot read is frame 1.
 #pragma once
@@ -19,6 +21,8 @@ public:
     bool parse(std::istream& text, std::string& error);
 
     void holdKey(int firstFrame, int lastFrame, int code);
+    void tapKey(int firstFrame, int lastFrame, int code);
+    void loseFocus(int firstFrame, int lastFrame);
     void holdButton(int firstFrame, int lastFrame, int button);
     void moveMouse(int frame, int x, int y);
 
@@ -26,10 +30,14 @@ public:
     int framesRead() const { return frame; }
 
 private:
-    struct cHold
+    struct cSpan
     {
         int firstFrame;
         int lastFrame;
+        bool covers(int frame) const;
+    };
+    struct cHold : cSpan
+    {
         int code; // key code or button number
     };
     struct cMove
@@ -40,6 +48,8 @@ private:
     };
 
     std::vector<cHold> keyHolds;
+    std::vector<cHold> keyTaps;
+    std::vector<cSpan> unfocused;
     std::vector<cHold> buttonHolds;
     std::vector<cMove> moves;
     int frame = 0;

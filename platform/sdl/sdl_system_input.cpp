@@ -1,6 +1,9 @@
 // The system keyboard and mouse through SDL: the key table maps SDL scancodes to the game's key codes; the mouse
-// reports relative motion with the system pointer hidden while the game window has focus.
+// reports relative motion with the system pointer hidden while the game window has focus. An event watch latches
+// every press and every loss of focus as SDL queues it, so a tap between two frames is not lost.
 #include <SDL.h>
+
+#include <array>
 
 #include "platform/sdl/sdl_window.h"
 #include "platform/system_input.h"
@@ -49,22 +52,63 @@ constexpr cButtonMapping kButtonMap[] = {
     {2, SDL_BUTTON_MMASK},
 };
 
+// What happened between two reads that the state tables no longer show.
+struct cLatch {
+    std::array<bool, kKeyCodes> keysPressed{};
+    std::array<bool, kMouseButtons> buttonsPressed{};
+    bool focusLost = false;
+};
+
 class cSdlInputDevice : public cInputDevice {
 public:
-    explicit cSdlInputDevice(SDL_Window* window) : window(window) {}
+    explicit cSdlInputDevice(SDL_Window* window) : window(window) { SDL_AddEventWatch(latchEvent, this); }
 
     ~cSdlInputDevice() override {
+        SDL_DelEventWatch(latchEvent, this);
         if (SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_FALSE);
     }
 
     bool read(cInputSnapshot& snapshot) override {
-        if (SDL_GetKeyboardFocus() != window) return false;
+        const cLatch latched = latch;
+        latch = cLatch{};
+        if (!hasFocus()) return false;
         readKeys(snapshot);
         readMouse(snapshot);
+        snapshot.keysPressed = latched.keysPressed;
+        snapshot.buttonsPressed = latched.buttonsPressed;
+        snapshot.focusLost = latched.focusLost;
         return true;
     }
 
 private:
+    bool hasFocus() const {
+        const Uint32 unseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
+        return SDL_GetKeyboardFocus() == window && (SDL_GetWindowFlags(window) & unseen) == 0;
+    }
+
+    static int latchEvent(void* device, SDL_Event* event) {
+        static_cast<cSdlInputDevice*>(device)->remember(*event);
+        return 0;
+    }
+
+    void remember(const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            for (const cKeyMapping& key : kKeyMap) {
+                if (key.scancode == event.key.keysym.scancode) latch.keysPressed[key.code] = true;
+            }
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            for (const cButtonMapping& button : kButtonMap) {
+                if (button.mask == static_cast<Uint32>(SDL_BUTTON(event.button.button))) latch.buttonsPressed[button.button] = true;
+            }
+        } else if (event.type == SDL_WINDOWEVENT) {
+            const Uint8 what = event.window.event;
+            if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_HIDDEN ||
+                what == SDL_WINDOWEVENT_MINIMIZED) {
+                latch.focusLost = true;
+            }
+        }
+    }
+
     static void readKeys(cInputSnapshot& snapshot) {
         const Uint8* state = SDL_GetKeyboardState(nullptr);
         snapshot.keys.fill(0);
@@ -84,6 +128,7 @@ private:
     }
 
     SDL_Window* window;
+    cLatch latch;
 };
 
 }  // namespace
