@@ -71,6 +71,7 @@ public:
     int pointsBank = 0; // points of the current attempt at the current level
     cTimerEx* levelTimer = nullptr; // time spent in the level, for the exit bonus
     int livesAwarded = 0; // 1000-point steps of score already turned into lives
+    int attemptLives = 0; // lives actually given for steps the current attempt's points crossed
     int crayonLeft = 0;
     cVolumeSlider* musicSlider = nullptr;
     cVolumeSlider* effectsSlider = nullptr;
