@@ -89,6 +89,7 @@ void cGame::afterEnter()
 void cGame::update()
 {
     cProfileScope section(kUpdateSection);
+    updating = true;
     gInput->update();
     moveCursorTiles(cursor, drawCursor);
     gSound->update();
@@ -97,6 +98,7 @@ void cGame::update()
         gGraphics->particleEffects->updateAll();
     }
     dispatchUpdate();
+    updating = false;
 }
 
 void cGame::dispatchUpdate()

@@ -81,6 +81,7 @@ public:
     tAction restartLevel = nullptr; // start function of the current level
     int state = kStateEnterTitle;
     bool paused = false;
+    bool updating = false; // inside update(), where the first transition written in the frame wins
     bool wipeActive = false;
     int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done
     int playerStartX = 0;

@@ -10,7 +10,7 @@ namespace {
 // so two ways out in one frame (the exit and RETURN, a death and Escape) cannot bank points twice.
 bool transitionPending()
 {
-    return gGame->state % 2 == 1;
+    return gGame->updating && gGame->state % 2 == 1;
 }
 
 // Starts a level reached by leaving another one: bank the finished level, then enter the next.

@@ -97,8 +97,9 @@ private:
                 if (key.scancode == event.key.keysym.scancode) latch.keysPressed[key.code] = true;
             }
         } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            const auto mask = static_cast<Uint32>(SDL_BUTTON(event.button.button));
             for (const cButtonMapping& button : kButtonMap) {
-                if (button.mask == static_cast<Uint32>(SDL_BUTTON(event.button.button))) latch.buttonsPressed[button.button] = true;
+                if (button.mask == mask) latch.buttonsPressed[button.button] = true;
             }
         } else if (event.type == SDL_WINDOWEVENT) {
             const Uint8 what = event.window.event;
