@@ -7,6 +7,7 @@
 #include "app/timer.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 
 bool gRunning = false;
 double gMainLoopSeconds = -1.0;
@@ -14,6 +15,7 @@ double gMainLoopSeconds = -1.0;
 namespace {
 
 constexpr double kSpinMarginSeconds = 0.002; // sleep overshoot on a busy desktop stays below this
+constexpr double kHiddenNapSeconds = 0.1;    // pass length while nothing of the window can be seen
 const char kMainLoopSection[] = "MAIN LOOP"; // one address: the profiler tells sections apart by it
 
 void waitTowardNextFrame(float elapsedSeconds)
@@ -32,6 +34,16 @@ void runGameFrame()
     gFrameTimer->lap();
 }
 
+// Minimised or hidden: nothing is drawn and the core rests; the game still updates now and then, so
+// that it notices the lost focus and pauses a running level.
+void runHiddenPass()
+{
+    sleepSeconds(kHiddenNapSeconds);
+    gGame->enter();
+    gGame->update();
+    gFrameTimer->lap();
+}
+
 void recordMainLoopTime()
 {
     const cProfileNode* node = gProfiler.root.find(kMainLoopSection);
@@ -43,6 +55,10 @@ void recordMainLoopTime()
 void runFrame()
 {
     pumpOneWindowEvent();
+    if (isWindowHidden(gWindow)) {
+        runHiddenPass();
+        return;
+    }
     const float elapsed = gFrameTimer->elapsed();
     if (!(elapsed > kFrameTime)) {
         waitTowardNextFrame(elapsed);

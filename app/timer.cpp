@@ -1,9 +1,10 @@
 // Stopwatch arithmetic in counter ticks; conversion to seconds only when read.
 #include "app/timer.h"
 
+#include "app/world_clock.h"
 #include "platform/clock.h"
 
-cTimer::cTimer() : frequency(counterFrequency())
+cTimer::cTimer(eTimeBase base) : frequency(counterFrequency()), timeBase(base)
 {
     cTimer::restart();
 }
@@ -12,7 +13,7 @@ void cTimer::restart()
 {
     paused = true;
     accumulated = 0;
-    start = counterNow();
+    start = now();
     paused = false;
 }
 
@@ -24,13 +25,15 @@ void cTimer::stop()
 
 void cTimer::pause()
 {
-    accumulated += counterNow() - start;
+    if (paused)
+        return; // already frozen (or stopped): pausing again must not count time twice
+    accumulated += now() - start;
     paused = true;
 }
 
 void cTimer::resume()
 {
-    start = counterNow();
+    start = now();
     paused = false;
 }
 
@@ -53,9 +56,14 @@ float cTimer::lap()
     return toSeconds(ticks);
 }
 
+std::int64_t cTimer::now() const
+{
+    return timeBase == eTimeBase::world ? worldNow() : counterNow();
+}
+
 std::int64_t cTimer::measuredTicks() const
 {
-    return paused ? accumulated : accumulated + counterNow() - start;
+    return paused ? accumulated : accumulated + now() - start;
 }
 
 float cTimer::toSeconds(std::int64_t ticks) const

@@ -3,10 +3,17 @@
 
 #include <cstdint>
 
+// Which time a timer measures: the counter's, or the world clock's that stands still while a level is paused.
+enum class eTimeBase
+{
+    counter,
+    world,
+};
+
 class cTimer
 {
 public:
-    cTimer();
+    explicit cTimer(eTimeBase base = eTimeBase::counter);
     virtual ~cTimer() = default;
     cTimer(const cTimer&) = default;
     cTimer& operator=(const cTimer&) = default;
@@ -25,8 +32,10 @@ protected:
     std::int64_t start = 0;     // counter value at which the current running stretch began
     std::int64_t accumulated = 0; // ticks banked by earlier running stretches
     bool paused = true;
+    eTimeBase timeBase = eTimeBase::counter;
 
 private:
+    std::int64_t now() const;
     std::int64_t measuredTicks() const;
     float toSeconds(std::int64_t ticks) const;
 };

@@ -28,7 +28,7 @@ public:
     int state = 0;
     int facing = kFacingRight;
     int count = 0;             // frames, used by the pen
-    cTimer timer;              // used by the chalk
+    cTimer timer{eTimeBase::world}; // used by the chalk
 
 protected:
     // One animation cut from a row of the behaviour's sheet.

@@ -40,7 +40,7 @@ public:
 
     bool slippery = false;     // the player's last landing found slippery ground
     bool arenaRunning = false; // the arena's collapse clock has been started
-    cTimer arenaTimer;         // time since the last collapse step
+    cTimer arenaTimer{eTimeBase::world}; // time since the last collapse step
     int collapseStep = 0;      // floor columns lost on each side of the arena
 
 private:

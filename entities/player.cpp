@@ -35,9 +35,13 @@ void cPlayer::update()
     expirePowerUp();
 }
 
-// A trigger fires in every frame of overlap; the exit only once every Bebo is collected.
+// A trigger fires in every frame of overlap; the exit only once every Bebo is collected. A dead
+// crayon touches nothing.
 void cPlayer::fireTouchedTriggers()
 {
+    if (dead) {
+        return;
+    }
     for (cTrigger* trigger = cAutoList<cTrigger>::first(); trigger; trigger = cAutoList<cTrigger>::next()) {
         if (!circlesOverlap(trigger->getSphere(), circle)) {
             continue;
@@ -106,7 +110,9 @@ void cPlayer::setDead(bool value)
     }
     idleTimer.stop();
     powerUpTimer.stop();
-    gGame->lives -= 1;
+    if (gGame->lives > 0) {
+        gGame->lives -= 1; // never below none left
+    }
     boxH -= kDeathShrinkPx;
     // The wider death frames would stick out to the right when facing left; box and circle move along.
     if (sprite->flip) {

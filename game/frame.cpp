@@ -3,6 +3,7 @@
 
 #include "app/profiler.h"
 #include "app/timer.h"
+#include "app/world_clock.h"
 #include "draw/particle_effect_manager.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
@@ -82,11 +83,13 @@ void cGame::afterEnter()
     gWorldOffset->y = 0;
     setMasterVolume(1.0f);
     paused = false;
+    thawWorldClock();
 }
 
 void cGame::update()
 {
     cProfileScope section(kUpdateSection);
+    updating = true;
     gInput->update();
     moveCursorTiles(cursor, drawCursor);
     gSound->update();
@@ -95,6 +98,7 @@ void cGame::update()
         gGraphics->particleEffects->updateAll();
     }
     dispatchUpdate();
+    updating = false;
 }
 
 void cGame::dispatchUpdate()

@@ -71,6 +71,7 @@ public:
     int pointsBank = 0; // points of the current attempt at the current level
     cTimerEx* levelTimer = nullptr; // time spent in the level, for the exit bonus
     int livesAwarded = 0; // 1000-point steps of score already turned into lives
+    int attemptLives = 0; // lives actually given for steps the current attempt's points crossed
     int crayonLeft = 0;
     cVolumeSlider* musicSlider = nullptr;
     cVolumeSlider* effectsSlider = nullptr;
@@ -80,6 +81,7 @@ public:
     tAction restartLevel = nullptr; // start function of the current level
     int state = kStateEnterTitle;
     bool paused = false;
+    bool updating = false; // inside update(), where the first transition written in the frame wins
     bool wipeActive = false;
     int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done
     int playerStartX = 0;

@@ -17,6 +17,7 @@ void cGame::enterLose()
     addMainMenuButton();
     score = 0;
     pointsBank = 0;
+    attemptLives = 0;
     state = kStateLose;
 }
 

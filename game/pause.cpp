@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "app/timer_ex.h"
+#include "app/world_clock.h"
 #include "entities/entity_manager.h"
 #include "entities/player.h"
 
@@ -15,6 +16,7 @@ constexpr float kFullMasterVolume = 1.0f;
 void cGame::pause()
 {
     paused = true;
+    freezeWorldClock();
     countdown->pause();
     levelTimer->pause();
     entities->pauseAll();
@@ -28,6 +30,7 @@ void cGame::resume()
     if (isPlayerDead())
         return;
     paused = false;
+    thawWorldClock();
     countdown->resume();
     levelTimer->resume();
     entities->resumeAll();

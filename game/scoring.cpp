@@ -25,10 +25,14 @@ int lifeSteps(int score) { return score / kPointsPerLife; }
 
 void cGame::awardLives()
 {
+    const int stepsBeforeAttempt = lifeSteps(score - pointsBank);
     while (livesAwarded < lifeSteps(score)) {
         ++livesAwarded;
-        if (lives < kMaxLivesFromPoints)
+        if (lives < kMaxLivesFromPoints) {
             ++lives;
+            if (livesAwarded > stepsBeforeAttempt)
+                ++attemptLives;
+        }
     }
 }
 
@@ -64,12 +68,13 @@ void cGame::settleScore(int expectedState)
     }
 }
 
-// A restart from the pause menu undoes the attempt, including the lives its points had earned.
+// A restart from the pause menu undoes the attempt, including the lives its points had earned; a step
+// crossed at the lives cap gave none, so none is taken back for it.
 void cGame::takeBackAttemptPoints()
 {
     const int oldScore = score;
     score -= pointsBank;
-    const int stepsLost = lifeSteps(oldScore) - lifeSteps(score);
-    lives -= stepsLost;
-    livesAwarded -= stepsLost;
+    livesAwarded -= lifeSteps(oldScore) - lifeSteps(score);
+    lives -= attemptLives;
+    attemptLives = 0;
 }

@@ -6,31 +6,50 @@
 
 namespace {
 
+// The first transition written in a frame wins: an enter state already waiting is never overwritten,
+// so two ways out in one frame (the exit and RETURN, a death and Escape) cannot bank points twice.
+bool transitionPending()
+{
+    return gGame->updating && gGame->state % 2 == 1;
+}
+
 // Starts a level reached by leaving another one: bank the finished level, then enter the next.
 void startBankedLevel(int runningState, tAction self)
 {
+    if (transitionPending())
+        return;
     gGame->settleScore(runningState);
     gGame->levelTimer->stop();
     gGame->state = runningState + 1;
     gGame->restartLevel = self;
 }
 
+void goScreen(int enterState)
+{
+    if (!transitionPending())
+        gGame->state = enterState;
+}
+
 } // namespace
 
-void goTitle() { gGame->state = kStateEnterTitle; }
-void goOptions() { gGame->state = kStateEnterOptions; }
-void goPrompt() { gGame->state = kStateEnterPrompt; }
-void goCredits() { gGame->state = kStateEnterCredits; }
+void goTitle() { goScreen(kStateEnterTitle); }
+void goOptions() { goScreen(kStateEnterOptions); }
+void goPrompt() { goScreen(kStateEnterPrompt); }
+void goCredits() { goScreen(kStateEnterCredits); }
 void quitGame() { gRunning = false; }
 
 void startArena()
 {
+    if (transitionPending())
+        return;
     gGame->state = kStateEnterArena;
     gGame->restartLevel = startArena;
 }
 
 void startPractice()
 {
+    if (transitionPending())
+        return;
     gGame->state = kStateEnterPractice;
     gGame->restartLevel = startPractice;
 }
@@ -43,6 +62,8 @@ void startStage3() { startBankedLevel(kStateStage3, startStage3); }
 
 void warpToBonusStage()
 {
+    if (transitionPending())
+        return;
     gGame->turnPlayerBlack();
     if (gGame->state == kStateStage1)
         startBonusStage2();
@@ -52,9 +73,11 @@ void warpToBonusStage()
 
 void finishGame()
 {
+    if (transitionPending())
+        return;
     gGame->addExitBonus();
     gGame->score += gGame->pointsBank;
     gGame->state = kStateEnterWin;
 }
 
-void loseGame() { gGame->state = kStateEnterLose; }
+void loseGame() { goScreen(kStateEnterLose); }

@@ -26,7 +26,7 @@ public:
     int bodyCollect;
     int bodyEmpty;
     int collectedState = 0; // 1 once collected
-    cTimer blinkTimer;      // time since the eye's last change
+    cTimer blinkTimer{eTimeBase::world}; // time since the eye's last change
     int eyeIdle;
     int eyeBlink;
     int eyeCollect;

@@ -46,17 +46,21 @@ void killOnTimeOutOrFall(cGame& game)
 void endLevelAfterDeath(cGame& game)
 {
     if (!playerIsDead(game)) return;
-    game.countdown->stop();
+    game.countdown->pause(); // frozen, not stopped: the HUD shows the time that was left
     game.levelTimer->stop();
     if (game.player1->deathTimer.elapsed() <= kRestartAfterDeathSeconds) return;
     if (game.lives <= 0) loseGame();
     else game.restartLevel();
 }
 
+// Only a dead player leaves the paused level at once: with no lives left the game is lost, else the
+// level restarts. A living player always gets the pause menu.
 void runPausedFrame(cGame& game)
 {
-    if (game.lives <= 0) loseGame();
-    if (playerIsDead(game)) game.restartLevel();
+    if (playerIsDead(game)) {
+        if (game.lives <= 0) loseGame();
+        else game.restartLevel();
+    }
     gGUI->update();
 }
 
@@ -147,6 +151,7 @@ void cGame::levelUpdate()
         if (paused) resume();
         else pause();
     }
+    if (gInput->lostFocus() && !paused) pause(); // the pause menu waits for the player's return
     killOnTimeOutOrFall(*this);
     endLevelAfterDeath(*this);
     if (paused) {

@@ -64,7 +64,7 @@ bool loadLevelOrGiveUp(cGame& game, const char* file)
 {
     if (game.loadLevel(file)) return true;
     showError("Unable to open level file.");
-    game.state = kStateTitle;
+    game.state = kStateEnterTitle; // a whole title menu to start again from, not its bare running state
     return false;
 }
 
@@ -86,6 +86,7 @@ void setupSingleStage(cGame& game, const cStageSetup& stage)
     game.worldNumber = stage.worldNumber;
     game.levelNumber = stage.levelNumber;
     game.pointsBank = 0;
+    game.attemptLives = 0;
     game.blockTool->reset(stage.blockLimit);
     game.createPlayer();
     placeObjects(game, stage);

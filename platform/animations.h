@@ -11,7 +11,7 @@
 #include "platform/graphics.h"
 
 struct cAnimState {
-    cTimer timer;                 // time spent on the current frame
+    cTimer timer{eTimeBase::world}; // time spent on the current frame; stands still while a level is paused
     unsigned frame = 0;           // index of the current frame
     bool stopped = false;         // no advancing: stopped, or the loop limit was reached
     std::int8_t loopsDone = 0;    // wraps from the last frame to the first so far

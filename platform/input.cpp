@@ -47,7 +47,7 @@ void cInput::update() {
     if (readSnapshot(snapshot)) {
         takeSnapshot(snapshot);
     } else {
-        holdMouseStill();
+        releaseEverything();
     }
     moveCursor();
 }
@@ -60,21 +60,32 @@ bool cInput::readSnapshot(cInputSnapshot& snapshot) {
     return device && device->read(snapshot);
 }
 
+// A press latched between two frames reads as down in this frame, so that it is seen once.
 void cInput::takeSnapshot(cInputSnapshot& snapshot) {
     pads = snapshot.pads;
     applyPadControls(snapshot);
-    std::copy(snapshot.keys.begin(), snapshot.keys.end(), std::begin(keys));
+    for (int code = 0; code < kKeyCodes; ++code) {
+        keysPressed[code] = snapshot.keysPressed[code];
+        keys[code] = snapshot.keysPressed[code] ? kKeyDown : snapshot.keys[code];
+    }
     mouseState.lX = snapshot.mouseDx;
     mouseState.lY = snapshot.mouseDy;
     mouseState.lZ = 0;
-    std::copy(snapshot.buttons.begin(), snapshot.buttons.end(), std::begin(mouseState.buttons));
+    for (int button = 0; button < kMouseButtons; ++button) {
+        buttonsPressed[button] = snapshot.buttonsPressed[button];
+        mouseState.buttons[button] = snapshot.buttonsPressed[button] ? kKeyDown : snapshot.buttons[button];
+    }
+    focusLost = snapshot.focusLost;
 }
 
-// An unread mouse keeps its buttons but reports no motion, so the cursor does not drift on a stale reading.
-void cInput::holdMouseStill() {
-    mouseState.lX = 0;
-    mouseState.lY = 0;
-    mouseState.lZ = 0;
+// Without focus nothing is held: a key let go meanwhile must not stay down (the crayon would run on).
+void cInput::releaseEverything() {
+    std::fill(std::begin(keys), std::end(keys), 0);
+    std::fill(std::begin(keysPressed), std::end(keysPressed), false);
+    mouseState = cMouseState{};
+    std::fill(std::begin(buttonsPressed), std::end(buttonsPressed), false);
+    pads = tPads{};
+    focusLost = true;
 }
 
 // 16-bit arithmetic as the cursor fields are 16-bit.
@@ -87,7 +98,9 @@ void cInput::moveCursor() {
 
 bool cInput::isKeyDown(unsigned code) const { return code < kKeyCodes && isDown(keys[code]); }
 
-bool cInput::wasKeyPressed(unsigned code) const { return isKeyDown(code) && !isDown(prevKeys[code]); }
+bool cInput::wasKeyPressed(unsigned code) const {
+    return isKeyDown(code) && (!isDown(prevKeys[code]) || keysPressed[code]);
+}
 
 bool cInput::isButtonDown(unsigned button) const {
     return button < kMouseButtons && isDown(mouseState.buttons[button]);
@@ -96,7 +109,7 @@ bool cInput::isButtonDown(unsigned button) const {
 bool cInput::isButtonUp(unsigned button) const { return !isButtonDown(button); }
 
 bool cInput::wasButtonPressed(unsigned button) const {
-    return isButtonDown(button) && !isDown(prevMouseState.buttons[button]);
+    return isButtonDown(button) && (!isDown(prevMouseState.buttons[button]) || buttonsPressed[button]);
 }
 
 bool cInput::anyKeyPressed() const {

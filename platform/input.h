@@ -43,6 +43,8 @@ public:
     // Pads in menus: a newly pushed direction (-1 previous, +1 next button, 0 none) and a new A press.
     int padMenuStep() const;
     bool wasPadConfirmPressed() const;
+    // The window has no focus, or lost it since the previous frame.
+    bool lostFocus() const { return focusLost; }
 
     // The player's keyboard control steps; they belong to the player and are defined with it.
     void controlPlayer();
@@ -63,8 +65,13 @@ public:
 private:
     bool readSnapshot(cInputSnapshot& snapshot);
     void takeSnapshot(cInputSnapshot& snapshot);
-    void holdMouseStill();
+    void releaseEverything();
     void moveCursor();
+
+    // Latched presses of this frame: a key may go down again before the frame after it was held.
+    bool keysPressed[kKeyCodes] = {};
+    bool buttonsPressed[kMouseButtons] = {};
+    bool focusLost = false;
 };
 
 extern cInput* gInput;

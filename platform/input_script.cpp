@@ -87,7 +87,7 @@ bool cInputScript::parseLine(const std::string& line, std::string& error)
         error = "expected frames and a command";
         return false;
     }
-    if (command == "down") {
+    if (command == "down" || command == "tap") {
         std::string key;
         int count = 0;
         for (; words >> key; ++count) {
@@ -96,11 +96,18 @@ bool cInputScript::parseLine(const std::string& line, std::string& error)
                 error = "unknown key " + key;
                 return false;
             }
-            holdKey(first, last, code);
+            if (command == "down")
+                holdKey(first, last, code);
+            else
+                tapKey(first, last, code);
         }
         if (count == 0)
-            error = "down needs a key";
+            error = command + " needs a key";
         return count > 0;
+    }
+    if (command == "unfocused") {
+        loseFocus(first, last);
+        return true;
     }
     if (command == "button") {
         std::string word;
@@ -160,12 +167,22 @@ bool cInputScript::parsePadLine(const std::string& command, std::istringstream& 
 
 void cInputScript::holdKey(int firstFrame, int lastFrame, int code)
 {
-    keyHolds.push_back({firstFrame, lastFrame, code});
+    keyHolds.push_back({{firstFrame, lastFrame}, code});
+}
+
+void cInputScript::tapKey(int firstFrame, int lastFrame, int code)
+{
+    keyTaps.push_back({{firstFrame, lastFrame}, code});
+}
+
+void cInputScript::loseFocus(int firstFrame, int lastFrame)
+{
+    unfocused.push_back({firstFrame, lastFrame});
 }
 
 void cInputScript::holdButton(int firstFrame, int lastFrame, int button)
 {
-    buttonHolds.push_back({firstFrame, lastFrame, button});
+    buttonHolds.push_back({{firstFrame, lastFrame}, button});
 }
 
 void cInputScript::moveMouse(int moveFrame, int x, int y)
@@ -198,15 +215,30 @@ void cInputScript::applyPads(cInputSnapshot& snapshot) const
                 static_cast<std::int16_t>(hold.value);
 }
 
+bool cInputScript::cSpan::covers(int frame) const
+{
+    return frame >= firstFrame && frame <= lastFrame;
+}
+
+// Without focus a window hears nothing: holds, taps and moves of those frames are lost.
 void cInputScript::read(cInputSnapshot& snapshot)
 {
     ++frame;
     snapshot = cInputSnapshot{};
+    for (const cSpan& span : unfocused) {
+        if (span.covers(frame)) {
+            snapshot.focusLost = true;
+            return;
+        }
+    }
     for (const cHold& hold : keyHolds)
-        if (frame >= hold.firstFrame && frame <= hold.lastFrame)
+        if (hold.covers(frame))
             snapshot.keys[static_cast<size_t>(hold.code)] = kKeyDown;
+    for (const cHold& tap : keyTaps)
+        if (tap.covers(frame))
+            snapshot.keysPressed[static_cast<size_t>(tap.code)] = true;
     for (const cHold& hold : buttonHolds)
-        if (frame >= hold.firstFrame && frame <= hold.lastFrame)
+        if (hold.covers(frame))
             snapshot.buttons[static_cast<size_t>(hold.code)] = kKeyDown;
     applyMoves(snapshot);
     applyPads(snapshot);

@@ -2,6 +2,8 @@
 //   A-B down KEY...   holds the keys in frames A to B inclusive (a single frame may be written A)
 //   A-B button N      holds mouse button N (0 left, 1 right, 2 middle)
 //   A mouse X Y       moves the cursor to screen point (X, Y) by relative motion in frame A
+//   A-B tap KEY...    presses and lets go of the keys again before each of frames A to B (shorter than a frame)
+//   A-B unfocused     the window has no focus in frames A to B: nothing is held, tapped or moved
 //   A-B pad [P] BUTTON        holds a game controller button on pad P (1 or 2, default 1)
 //   A-B axis [P] AXIS VALUE   holds a pad axis at VALUE (sticks -32768..32767, triggers 0..32767)
 // BUTTON is A B X Y BACK GUIDE START LEFTSTICK RIGHTSTICK LEFTSHOULDER RIGHTSHOULDER DPAD_UP DPAD_DOWN
@@ -26,6 +28,8 @@ public:
     bool parse(std::istream& text, std::string& error);
 
     void holdKey(int firstFrame, int lastFrame, int code);
+    void tapKey(int firstFrame, int lastFrame, int code);
+    void loseFocus(int firstFrame, int lastFrame);
     void holdButton(int firstFrame, int lastFrame, int button);
     void moveMouse(int frame, int x, int y);
     void holdPadButton(int firstFrame, int lastFrame, int pad, ePadButton button);
@@ -35,10 +39,14 @@ public:
     int framesRead() const { return frame; }
 
 private:
-    struct cHold
+    struct cSpan
     {
         int firstFrame;
         int lastFrame;
+        bool covers(int frame) const;
+    };
+    struct cHold : cSpan
+    {
         int code; // key code or button number
     };
     struct cMove
@@ -49,6 +57,8 @@ private:
     };
 
     std::vector<cHold> keyHolds;
+    std::vector<cHold> keyTaps;
+    std::vector<cSpan> unfocused;
     std::vector<cHold> buttonHolds;
     std::vector<cMove> moves;
     struct cPadHold

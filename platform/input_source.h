@@ -18,6 +18,11 @@ struct cInputSnapshot
     std::int32_t mouseDy = 0;
     std::array<std::uint8_t, kMouseButtons> buttons{};
     tPads pads{}; // the game controllers; the input layer turns them into keys and mouse
+    // Went down since the previous snapshot, even when already up again: a tap shorter than a frame counts.
+    std::array<bool, kKeyCodes> keysPressed{};
+    std::array<bool, kMouseButtons> buttonsPressed{};
+    // The window has no focus, or lost it (or was hidden) since the previous snapshot.
+    bool focusLost = false;
 };
 
 class cInputSource

@@ -17,6 +17,8 @@ void destroyWindow(cWindow* window);
 void showWindow(cWindow* window);
 // Full screen at the desktop's resolution (no mode change), or a window of the picture's size.
 bool setWindowFullscreen(cWindow* window, bool fullscreen);
+// Minimised or hidden: nothing of the picture can be seen. False for no window.
+bool isWindowHidden(cWindow* window);
 // A picture file (PNG) as the window icon; false when it cannot be read.
 bool setWindowIcon(cWindow* window, const char* path);
 

@@ -1,7 +1,10 @@
 // The system keyboard and mouse through SDL: the key table maps SDL scancodes to the game's key codes. The game
 // draws its own cursor exactly where the system pointer is, seen through the letterbox, and reports the way
-// there as motion; the system pointer is hidden over the window and kept inside it in full screen.
+// there as motion; the system pointer is hidden over the window and kept inside it in full screen. An event
+// watch latches every press and every loss of focus as SDL queues it, so a tap between two frames is not lost.
 #include <SDL.h>
+
+#include <array>
 
 #include "platform/letterbox.h"
 #include "platform/sdl/sdl_pads.h"
@@ -56,21 +59,68 @@ constexpr cButtonMapping kButtonMap[] = {
     {2, SDL_BUTTON_MMASK},
 };
 
+// What happened between two reads that the state tables no longer show.
+struct cLatch {
+    std::array<bool, kKeyCodes> keysPressed{};
+    std::array<bool, kMouseButtons> buttonsPressed{};
+    bool focusLost = false;
+};
+
 class cSdlInputDevice : public cInputDevice {
 public:
-    explicit cSdlInputDevice(SDL_Window* window) : window(window) {}
+    explicit cSdlInputDevice(SDL_Window* window) : window(window) { SDL_AddEventWatch(latchEvent, this); }
 
-    ~cSdlInputDevice() override { SDL_ShowCursor(SDL_ENABLE); }
+    ~cSdlInputDevice() override {
+        SDL_DelEventWatch(latchEvent, this);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
 
     bool read(cInputSnapshot& snapshot) override {
-        if (SDL_GetKeyboardFocus() != window) return false;
+        const cLatch latched = latch;
+        latch = cLatch{};
+        if (!hasFocus()) return false;
         readKeys(snapshot);
         readMouse(snapshot);
         pads.read(snapshot.pads);
+        snapshot.keysPressed = latched.keysPressed;
+        snapshot.buttonsPressed = latched.buttonsPressed;
+        snapshot.focusLost = latched.focusLost;
         return true;
     }
 
 private:
+    bool hasFocus() const {
+        const Uint32 unseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
+        return SDL_GetKeyboardFocus() == window && (SDL_GetWindowFlags(window) & unseen) == 0;
+    }
+
+    static int latchEvent(void* device, SDL_Event* event) {
+        static_cast<cSdlInputDevice*>(device)->remember(*event);
+        return 0;
+    }
+
+    void remember(const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+            const bool altHeld = (event.key.keysym.mod & KMOD_ALT) != 0;
+            for (const cKeyMapping& key : kKeyMap) {
+                // Alt+Enter switches full screen; its Enter is not the game's.
+                if (key.code == kReturnCode && altHeld) continue;
+                if (key.scancode == event.key.keysym.scancode) latch.keysPressed[key.code] = true;
+            }
+        } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+            const auto mask = static_cast<Uint32>(SDL_BUTTON(event.button.button));
+            for (const cButtonMapping& button : kButtonMap) {
+                if (button.mask == mask) latch.buttonsPressed[button.button] = true;
+            }
+        } else if (event.type == SDL_WINDOWEVENT) {
+            const Uint8 what = event.window.event;
+            if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_HIDDEN ||
+                what == SDL_WINDOWEVENT_MINIMIZED) {
+                latch.focusLost = true;
+            }
+        }
+    }
+
     static void readKeys(cInputSnapshot& snapshot) {
         const Uint8* state = SDL_GetKeyboardState(nullptr);
         snapshot.keys.fill(0);
@@ -111,6 +161,7 @@ private:
     SDL_Window* window;
     cSdlPads pads;
     cPicturePoint cursor;  // where the input layer's cursor is after the motion handed out so far
+    cLatch latch;
 };
 
 class cSdlPadDevice : public cInputDevice {

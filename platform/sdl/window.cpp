@@ -84,6 +84,13 @@ void showWindow(cWindow* window)
     SDL_SetWindowInputFocus(window->window);
 }
 
+bool isWindowHidden(cWindow* window)
+{
+    if (window == nullptr)
+        return false;
+    return (SDL_GetWindowFlags(window->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 bool setWindowFullscreen(cWindow* window, bool fullscreen)
 {
     if (window == nullptr)

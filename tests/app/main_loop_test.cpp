@@ -1,14 +1,19 @@
 // Main loop pass: the strict frame rule, pacing by sleep, one window event per pass, window close.
 #include "app/main_loop.h"
+#include "app/main_window.h"
+#include "app/profiler.h"
 #include "app/start_up.h"
 #include "app/timer.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/sdl/sdl_window.h"
 #include "tests/support/headless_game.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -35,6 +40,24 @@ protected:
         SDL_Event event{};
         event.type = type;
         SDL_PushEvent(&event);
+    }
+
+    // A profiler section found by its name's text (the profiler itself tells them apart by address).
+    static const cProfileNode* sectionNamed(const char* name, const cProfileNode& node)
+    {
+        if (node.name != nullptr && std::strcmp(node.name, name) == 0)
+            return &node;
+        for (const auto& child : node.children) {
+            if (const cProfileNode* found = sectionNamed(name, *child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static int callsOf(const char* name)
+    {
+        const cProfileNode* section = sectionNamed(name, gProfiler.root);
+        return section != nullptr ? section->callCount : 0;
     }
 
     // Marks the next frame: a frame that runs turns this enter state into its running state.
@@ -121,4 +144,21 @@ TEST_F(MainLoopTest, ScriptedInputReachesTheGameInItsFrame)
     EXPECT_TRUE(gInput->isKeyDown(kEscape));
     runFrames(1);
     EXPECT_FALSE(gInput->isKeyDown(kEscape));
+}
+
+TEST_F(MainLoopTest, AHiddenWindowIsNotDrawnAndTheLoopNaps)
+{
+    SDL_HideWindow(gWindow->window);
+    const int renders = callsOf("GS RENDER");
+    const int updates = callsOf("GS UPDATE");
+    const std::int64_t start = counterNow();
+    for (int pass = 0; pass < 10; ++pass)
+        runFrame();
+    const double seconds = static_cast<double>(counterNow() - start) / static_cast<double>(counterFrequency());
+    EXPECT_EQ(callsOf("GS RENDER"), renders);
+    EXPECT_EQ(callsOf("GS UPDATE"), updates + 10) << "the game still notices what happens, a lost focus above all";
+    EXPECT_GE(seconds, 10 * 0.05) << "a hidden pass rests the core instead of spinning";
+    SDL_ShowWindow(gWindow->window);
+    runFrames(1);
+    EXPECT_EQ(callsOf("GS RENDER"), renders + 1);
 }

@@ -76,11 +76,50 @@ TEST_F(ScoringTest, RestartingALiveAttemptTakesItsPointsAndLivesBack)
     gGame->pointsBank = 1200;
     gGame->lives = 5;
     gGame->livesAwarded = 2;
+    gGame->attemptLives = 2; // both steps gave a life
     startStage2();
     EXPECT_EQ(gGame->score, 900);
     EXPECT_EQ(gGame->lives, 3);
     EXPECT_EQ(gGame->livesAwarded, 0);
     EXPECT_EQ(gGame->state, kStateEnterStage2);
+}
+
+TEST_F(ScoringTest, RestartingTakesBackOnlyTheLivesTheAttemptWasGiven)
+{
+    struct cAttemptCase
+    {
+        const char* what;
+        int lives;        // at the start of the attempt
+        int livesAwarded; // at the start of the attempt
+        int score;        // at the start of the attempt
+        int earned;       // by the attempt, in one award
+        int livesGiven;   // lives after the award
+        int livesAfterRestart;
+        int livesAwardedAfterRestart;
+    };
+    const cAttemptCase cases[] = {
+        {"below the cap", 3, 0, 900, 200, 4, 3, 0},
+        {"at the cap", 5, 0, 900, 200, 5, 5, 0},
+        {"reaching the cap", 4, 0, 900, 1200, 5, 4, 0},
+        // A step banked with the last level is paid with this attempt's first award and stays.
+        {"a banked step first", 4, 0, 1900, 200, 5, 5, 1},
+    };
+    for (const cAttemptCase& test : cases) {
+        gGame->state = kStateStage2;
+        gGame->lives = test.lives;
+        gGame->livesAwarded = test.livesAwarded;
+        gGame->score = test.score;
+        gGame->pointsBank = 0;
+        gGame->attemptLives = 0;
+        gGame->score += test.earned;
+        gGame->pointsBank += test.earned;
+        gGame->awardLives();
+        ASSERT_EQ(gGame->lives, test.livesGiven) << test.what;
+        startStage2(); // the pause menu's "Restart" with the crayon alive
+        EXPECT_EQ(gGame->score, test.score) << test.what;
+        EXPECT_EQ(gGame->lives, test.livesAfterRestart) << test.what;
+        EXPECT_EQ(gGame->livesAwarded, test.livesAwardedAfterRestart) << test.what;
+    }
 }
 
 TEST_F(ScoringTest, LeavingThePracticeStageZeroesTheScoreAndRestartingItDoesNot)

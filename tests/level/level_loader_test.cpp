@@ -130,7 +130,7 @@ TEST_F(LevelLoader, BadFilesAreRefusedWithNothingOfTheRunningLevelTouched)
 TEST_F(LevelLoader, AStageWhoseFileCannotBeOpenedGoesToTheTitleMenu)
 {
     gGame->setupStage1();
-    EXPECT_EQ(gGame->state, kStateTitle);
+    EXPECT_EQ(gGame->state, kStateEnterTitle); // the whole menu is built on the next frame
 }
 
 TEST_F(LevelLoader, LevelsFromOneTileToTheWholeGridLoadAndPlay)

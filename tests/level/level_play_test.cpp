@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "level/level_play.h"
 #include "level/tile.h"
+#include "level/trigger.h"
 #include "platform/key_codes.h"
 #include "platform/world_offset.h"
 #include "tests/level/level_fixture.h"
@@ -99,21 +100,64 @@ TEST_F(LevelPlay, TheLevelRestartsFourSecondsAfterADeathOrEndsTheGame)
     }
 }
 
-TEST_F(LevelPlay, EscapeWhileDyingRestartsAtOnce)
+TEST_F(LevelPlay, EscapeRestartsADeadCrayonAtOnceAndPausesALiveOne)
 {
-    struct Case { int lives; int state; };
-    const Case cases[] = {{2, kStateEnterStage1}, {0, kStateEnterStage1}}; // the restart follows loseGame
+    struct Case { const char* what; bool dies; int lives; int state; int livesLeft; };
+    const Case cases[] = {
+        {"dead, lives left", true, 3, kStateEnterStage1, 2},
+        // No restart follows the lost game: nothing is banked and no life goes below none.
+        {"dead, the last life", true, 1, kStateEnterLose, 0},
+        {"dead with none left", true, 0, kStateEnterLose, 0},
+        {"alive, no lives left", false, 0, kStateStage1, 0},
+        {"alive, lives left", false, 2, kStateStage1, 2},
+    };
     for (const Case& c : cases) {
         enterBareLevel();
         runFrames(1);
-        gGame->player1->setDead(true);
         gGame->lives = c.lives;
+        gGame->score = 700;
+        gGame->pointsBank = 200;
+        if (c.dies) gGame->player1->setDead(true);
         runFrames(10);
         input.holdKey(nextFrame(), nextFrame(), kKeyEscape);
         runFrames(1);
-        EXPECT_TRUE(gGame->paused) << c.lives;
-        EXPECT_EQ(gGame->state, c.state) << c.lives;
+        EXPECT_TRUE(gGame->paused) << c.what;
+        EXPECT_EQ(gGame->state, c.state) << c.what;
+        EXPECT_EQ(gGame->score, 700) << c.what;
+        EXPECT_EQ(gGame->lives, c.livesLeft) << c.what;
     }
+}
+
+TEST_F(LevelPlay, TheHudKeepsTheTimeThatWasLeftWhenTheCrayonDied)
+{
+    struct Case { const char* what; float limit; bool falls; };
+    const Case cases[] = {{"fell", 999.0f, true}, {"ran out of time", 2.0f, false}};
+    for (const Case& c : cases) {
+        enterBareLevel(kFixtureRoom, c.limit);
+        runFrames(30);
+        if (c.falls) gGame->player1->setPosition(300, 481);
+        while (!gGame->player1->isDead()) runFrames(1);
+        const float left = c.falls ? gGame->countdown->remaining() : 0.0f;
+        EXPECT_LT(left, c.limit - 0.4f) << c.what;
+        runFrames(60);
+        EXPECT_NEAR(gGame->countdown->remaining(), left, 0.001f) << c.what;
+    }
+}
+
+TEST_F(LevelPlay, TheExitAndReturnInOneFrameLeaveThePracticeStageOnce)
+{
+    enterBareLevel();
+    gGame->state = kStatePractice;
+    gGame->score = 300;
+    gGame->pointsBank = 300;
+    cTrigger* exit = cTrigger::first();
+    exit->callback = startStage1;
+    runFrames(1);
+    exit->setSphere(gGame->player1->circle.centreX, gGame->player1->circle.centreY, 30.0f);
+    input.holdKey(nextFrame(), nextFrame(), kKeyReturn);
+    runFrames(1);
+    EXPECT_EQ(gGame->state, kStateEnterStage1);
+    EXPECT_EQ(gGame->score, 0); // the practice points are dropped, and no bonus is banked on top
 }
 
 TEST_F(LevelPlay, ReturnLeavesOnlyThePracticeStage)

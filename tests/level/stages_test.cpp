@@ -1,5 +1,7 @@
 // Stage set-ups: what each stage places and sets, the practice reset, and the arena.
 #include "app/timer_ex.h"
+#include "draw/gui.h"
+#include "draw/particle_effect_manager.h"
 #include "draw/sprite.h"
 #include "entities/block_tool.h"
 #include "entities/enemy.h"
@@ -9,6 +11,7 @@
 #include "level/floor.h"
 #include "level/hint.h"
 #include "level/trigger.h"
+#include "platform/graphics.h"
 #include "tests/level/level_fixture.h"
 
 namespace {
@@ -129,6 +132,24 @@ TEST_F(StageSetup, TheExitLeadsToTheNextStage)
         provideLevel(c.file);
         (gGame->*c.setup)();
         EXPECT_EQ(cTrigger::first()->callback, c.exit) << c.file;
+    }
+}
+
+TEST_F(StageSetup, AMissingLevelFileLeadsToAWholeTitleMenuToStartAgainFrom)
+{
+    // Only the fixture room is in the level folder: stage 1's and the arena's files are missing.
+    for (int enterState : {kStateEnterStage1, kStateEnterArena}) {
+        gGame->state = enterState;
+        runFrames(2);
+        ASSERT_EQ(gGame->state, kStateTitle) << enterState;
+        EXPECT_EQ(gGUI->getButtons().size(), 5u) << enterState;
+        EXPECT_NE(gGame->music, kNoSound) << enterState;
+        EXPECT_GT(gGraphics->particleEffects->size(), 0u) << enterState << ": the fireworks";
+        const std::string play = std::to_string(nextFrame()) + " mouse 600 330\n" +
+                                 std::to_string(nextFrame() + 1) + " button 0\n";
+        script(play.c_str());
+        runFrames(4);
+        EXPECT_EQ(gGame->state, kStatePrompt) << enterState << ": \"Play!\" works";
     }
 }
 

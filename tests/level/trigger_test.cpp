@@ -86,3 +86,12 @@ TEST_F(TriggerTest, ExitPlacedFirstIsTheFirstTrigger)
     EXPECT_EQ(cAutoList<cTrigger>::first(), exit);
     EXPECT_EQ(cAutoList<cTrigger>::count(), 2u);
 }
+
+TEST_F(TriggerTest, ADeadCrayonTouchesNothing)
+{
+    new cLevelEnd(124.0f, 273.0f, countFiring);
+    new cPowerUp(colorRed, 124.0f, 273.0f, countFiring);
+    player->setDead(true);
+    step(3);
+    EXPECT_EQ(gFired, 0);
+}

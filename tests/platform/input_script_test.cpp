@@ -76,6 +76,7 @@ TEST(InputScript, RejectsBadLinesNamingThem)
     const char* bad[] = {
         "1-2 down JUMP\n", "1-2 down\n", "0 down W\n", "3-2 down W\n", "x down W\n",
         "1 button 9\n",    "1-2 mouse 5 5\n", "1 mouse 5\n", "1 fly\n", "1 down 0x100\n",
+        "1 tap\n",         "1 tap JUMP\n",
     };
     for (const char* text : bad) {
         cInputScript script;
@@ -83,4 +84,30 @@ TEST(InputScript, RejectsBadLinesNamingThem)
         EXPECT_FALSE(parse(script, text, error)) << text;
         EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
     }
+}
+
+TEST(InputScript, TapsAreSeenOnlyAsPressesAndAnUnfocusedWindowHearsNothing)
+{
+    cInputScript script;
+    std::string error;
+    ASSERT_TRUE(parse(script,
+                      "2 tap ESCAPE\n"
+                      "1-4 down RIGHT\n"
+                      "3-4 unfocused\n"
+                      "4 tap RETURN\n"
+                      "4 mouse 50 50\n",
+                      error))
+        << error;
+    const std::vector<cInputSnapshot> frames = play(script, 5);
+    EXPECT_TRUE(frames[1].keysPressed[kEscape]);
+    EXPECT_EQ(frames[1].keys[kEscape], 0);
+    EXPECT_FALSE(frames[0].keysPressed[kEscape]);
+    EXPECT_FALSE(frames[1].focusLost);
+    for (int frame : {2, 3}) {
+        EXPECT_TRUE(frames[frame].focusLost) << frame + 1;
+        EXPECT_EQ(frames[frame].keys[kRight], 0) << frame + 1;
+        EXPECT_FALSE(frames[frame].keysPressed[kReturn]) << frame + 1;
+        EXPECT_EQ(frames[frame].mouseDx, 0) << frame + 1;
+    }
+    EXPECT_FALSE(frames[4].focusLost);
 }

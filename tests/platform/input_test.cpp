@@ -8,11 +8,15 @@
 
 namespace {
 
-// Held keys and buttons as they stand; motion is reported once; without focus nothing can be read.
+// Held keys and buttons as they stand; motion, taps and a brief loss of focus are reported once; without
+// focus nothing can be read.
 class cFakeDevice : public cInputDevice {
 public:
     void setKey(unsigned char code, bool down) { held.keys[code] = down ? kKeyDown : 0; }
     void setButton(unsigned button, bool down) { held.buttons[button] = down ? kKeyDown : 0; }
+    void tapKey(unsigned char code) { held.keysPressed[code] = true; }
+    void tapButton(unsigned button) { held.buttonsPressed[button] = true; }
+    void loseFocusBriefly() { held.focusLost = true; }
     void moveMouse(int dx, int dy) {
         held.mouseDx += dx;
         held.mouseDy += dy;
@@ -25,6 +29,9 @@ public:
         snapshot = held;
         held.mouseDx = 0;
         held.mouseDy = 0;
+        held.keysPressed = {};
+        held.buttonsPressed = {};
+        held.focusLost = false;
         return true;
     }
 
@@ -121,23 +128,65 @@ TEST_F(InputTest, MouseDeltaPacksBothAxes) {
     EXPECT_EQ(input.getMouseDelta(), 0u);
 }
 
-TEST_F(InputTest, WithoutFocusTheSnapshotsKeepTheirContents) {
+TEST_F(InputTest, WithoutFocusNothingIsHeldAndTheLossIsReported) {
     script->setKey(kKeySpace, true);
     script->setButton(kMouseLeft, true);
     script->moveMouse(30, 0);
     input.update();
-    script->setFocused(false);
-    script->setKey(kKeySpace, false);
-    script->setButton(kMouseLeft, false);
+    EXPECT_FALSE(input.lostFocus());
+    script->setFocused(false); // the key and the button are let go while another window has the focus
     script->moveMouse(100, 0);
     input.update();
-    EXPECT_TRUE(input.isKeyDown(kKeySpace));
-    EXPECT_TRUE(input.isButtonDown(kMouseLeft));
+    EXPECT_FALSE(input.isKeyDown(kKeySpace));
+    EXPECT_FALSE(input.isButtonDown(kMouseLeft));
+    EXPECT_TRUE(input.lostFocus());
     EXPECT_EQ(cursorX(), 30) << "a stale reading must not move the cursor again";
+    script->setKey(kKeySpace, false);
+    script->setButton(kMouseLeft, false);
     script->setFocused(true);
     input.update();
     EXPECT_FALSE(input.isKeyDown(kKeySpace));
+    EXPECT_FALSE(input.lostFocus());
     EXPECT_EQ(cursorX(), 130);
+    script->loseFocusBriefly(); // lost and back between two frames
+    input.update();
+    EXPECT_TRUE(input.lostFocus());
+}
+
+TEST_F(InputTest, PressesBetweenTwoFramesAreSeenOnce) {
+    struct cPressCase {
+        const char* what;
+        bool heldBefore;
+        bool tapped;  // went down since the previous frame
+        bool heldNow;
+        bool pressed; // went down this frame
+    };
+    const cPressCase kCases[] = {
+        {"a tap shorter than a frame", false, true, false, true},
+        {"let go and pressed again", true, true, true, true},
+        {"held on", true, false, true, false},
+        {"a plain press", false, true, true, true},
+    };
+    for (const cPressCase& press : kCases) {
+        script->releaseAll();
+        script->setKey(kKeyEscape, press.heldBefore);
+        script->setButton(kMouseLeft, press.heldBefore);
+        input.update();
+        script->setKey(kKeyEscape, press.heldNow);
+        script->setButton(kMouseLeft, press.heldNow);
+        if (press.tapped) {
+            script->tapKey(kKeyEscape);
+            script->tapButton(kMouseLeft);
+        }
+        input.update();
+        EXPECT_EQ(input.wasKeyPressed(kKeyEscape), press.pressed) << press.what;
+        EXPECT_EQ(input.wasButtonPressed(kMouseLeft), press.pressed) << press.what;
+        EXPECT_TRUE(input.isKeyDown(kKeyEscape) || !press.pressed) << press.what;
+        input.update();
+        EXPECT_FALSE(input.wasKeyPressed(kKeyEscape)) << press.what << ": only once";
+        EXPECT_EQ(input.isKeyDown(kKeyEscape), press.heldNow) << press.what;
+        EXPECT_EQ(input.isButtonDown(kMouseLeft), press.heldNow) << press.what;
+    }
 }
 
 TEST(InputSource, AnInputScriptReplacesTheDevices) {
