@@ -4,6 +4,8 @@
 #include "app/main_loop.h"
 #include "platform/window.h"
 
+#include <cstdio>
+
 cWindow* gWindow = nullptr;
 
 bool createMainWindow(const char* title, int width, int height)
@@ -11,7 +13,8 @@ bool createMainWindow(const char* title, int width, int height)
     gWindow = createWindow(title, width, height);
     if (gWindow == nullptr)
         return false;
-    setWindowIcon(gWindow, kWindowIconPath);
+    if (!setWindowIcon(gWindow, kWindowIconPath))
+        std::fprintf(stderr, "Window icon \"%s\" cannot be read; the window keeps the default icon\n", kWindowIconPath);
     return true;
 }
 
