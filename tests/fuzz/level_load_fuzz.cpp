@@ -1,5 +1,6 @@
 // Level files through the game's own loader, with the whole game started headless. A refused file must
 // leave the running level exactly as it was; the target aborts when it does not.
+#include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "game/game.h"
