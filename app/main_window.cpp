@@ -6,6 +6,8 @@
 #include "platform/graphics.h"
 #include "platform/window.h"
 
+#include <cstdio>
+
 cWindow* gWindow = nullptr;
 
 bool createMainWindow(const char* title, int width, int height)
@@ -13,7 +15,9 @@ bool createMainWindow(const char* title, int width, int height)
     gWindow = createWindow(title, width, height);
     if (gWindow == nullptr)
         return false;
-    setWindowIcon(gWindow, assetPath(kWindowIconName).c_str());
+    const std::string iconPath = assetPath(kWindowIconName);
+    if (!setWindowIcon(gWindow, iconPath.c_str()))
+        std::fprintf(stderr, "Window icon \"%s\" cannot be read; the window keeps the default icon\n", iconPath.c_str());
     return true;
 }
 

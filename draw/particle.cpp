@@ -74,8 +74,8 @@ void cParticle::resetAnimation()
 // Centres the particle's picture on a random point of the birth rectangle.
 void cParticle::placeInBirthArea()
 {
-    const int px = effect->ix + static_cast<int>(std::rand() % effect->areaWidth);
-    const int py = effect->iy + static_cast<int>(std::rand() % effect->areaHeight);
+    const int px = effect->ix + static_cast<int>(static_cast<unsigned>(std::rand()) % effect->areaWidth);
+    const int py = effect->iy + static_cast<int>(static_cast<unsigned>(std::rand()) % effect->areaHeight);
     const unsigned picture = animated ? gAnimations->currentImage(animState, static_cast<unsigned>(image))
                                       : static_cast<unsigned>(image);
     const int halfWidth = static_cast<int>(gTextures->getImageWidth(picture) * scaleX) / 2;

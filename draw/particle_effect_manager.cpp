@@ -9,7 +9,7 @@ constexpr unsigned kPlaceholderEffect = 0;
 
 }  // namespace
 
-cParticleEffectManager::cParticleEffectManager(cGraphics* owner) : graphics(owner)
+cParticleEffectManager::cParticleEffectManager()
 {
     effects.try_emplace(kPlaceholderEffect, static_cast<int>(kPlaceholderEffect), 0);
 }

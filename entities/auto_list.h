@@ -1,5 +1,7 @@
 // Self-registering instance list: every live T is reachable through one class-wide list with
 // one shared cursor, so loops over T run one at a time and survive the current element dying.
+// The list holds base pointers: while the base is being built or torn down there is no T yet, so the
+// cast to T happens only when a live element is handed out.
 #pragma once
 
 #include <list>
@@ -7,12 +9,12 @@
 template <class T>
 class cAutoList {
 public:
-    cAutoList() { instances.push_back(static_cast<T*>(this)); }
+    cAutoList() { instances.push_back(this); }
 
     cAutoList(const cAutoList&) = delete;
     cAutoList& operator=(const cAutoList&) = delete;
 
-    virtual ~cAutoList() { unregister(static_cast<T*>(this)); }
+    virtual ~cAutoList() { unregister(this); }
 
     // Starts an iteration; an empty list leaves a stale `iterating` untouched.
     static T* first()
@@ -23,7 +25,7 @@ public:
         cursor = instances.begin();
         cursorAlreadyAdvanced = false;
         iterating = true;
-        return *cursor;
+        return static_cast<T*>(*cursor);
     }
 
     static T* next()
@@ -40,7 +42,7 @@ public:
             iterating = false;
             return nullptr;
         }
-        return *cursor;
+        return static_cast<T*>(*cursor);
     }
 
     // Ends any iteration, then destroys every instance (each destructor unlinks itself).
@@ -55,7 +57,7 @@ public:
     static std::size_t count() { return instances.size(); }
 
 private:
-    static void unregister(T* self)
+    static void unregister(cAutoList* self)
     {
         if (iterating && cursor != instances.end() && *cursor == self) {
             cursor = instances.erase(cursor);
@@ -65,8 +67,8 @@ private:
         instances.remove(self);
     }
 
-    static inline std::list<T*> instances;
-    static inline typename std::list<T*>::iterator cursor;
+    static inline std::list<cAutoList*> instances;
+    static inline typename std::list<cAutoList*>::iterator cursor;
     static inline bool iterating = false;
     // Set when removal already moved the cursor onto the following element.
     static inline bool cursorAlreadyAdvanced = false;

@@ -54,7 +54,7 @@ void configure(cParticleEffect& effect, const cAuraEmitter& row)
 void cPlayer::createAura()
 {
     const unsigned image = gTextures->loadImage("particle02.png", uvRect{0.0f, 1.0f, 0.0f, 1.0f});
-    for (int i = 0; i < kAuraEmitters; ++i) {
+    for (std::size_t i = 0; i < kAuraEmitters; ++i) {
         aura[i] = std::make_unique<cParticleEffect>(0, static_cast<int>(image));
         configure(*aura[i], kAuraEmitterTable[i]);
     }
@@ -85,14 +85,14 @@ void cPlayer::restartAura()
 
 void cPlayer::drawAuraBehind()
 {
-    for (int i = 0; i < kEmittersBehind; ++i) {
+    for (std::size_t i = 0; i < kEmittersBehind; ++i) {
         aura[i]->draw();
     }
 }
 
 void cPlayer::drawAuraInFront()
 {
-    for (int i = kEmittersBehind; i < kAuraEmitters; ++i) {
+    for (std::size_t i = kEmittersBehind; i < kAuraEmitters; ++i) {
         aura[i]->draw();
     }
 }

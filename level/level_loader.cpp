@@ -62,7 +62,7 @@ void loadPictures(cGame& game, const cLevelFile& level)
     gGraphics->tileMap->loadTileset(level.tileset);
     cTile* const backdrops[kLevelBackdropCount] = {game.backdrop1, game.backdrop2, game.backdrop3};
     for (int i = 0; i < kLevelBackdropCount; ++i) {
-        backdrops[i]->setImage(static_cast<int>(gTextures->loadImage(level.backdrops[i], kWholeImage)));
+        backdrops[i]->setImage(static_cast<int>(gTextures->loadImage(level.backdrops[static_cast<std::size_t>(i)], kWholeImage)));
         backdrops[i]->setPosition(0.0f, 0.0f);
     }
 }

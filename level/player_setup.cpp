@@ -62,10 +62,10 @@ cPlayerAnimations buildPlayerAnimations()
     const unsigned dieSheet = gTextures->loadTexture("grey_die_sheet.png");
     cPlayerAnimations animations{};
     animations.idle = static_cast<int>(cut(sheet, kIdleCut));
-    gAnimations->getAnimation(animations.idle).setFrameDuration(0, kIdleFirstFrameMs);
+    gAnimations->getAnimation(static_cast<unsigned>(animations.idle)).setFrameDuration(0, kIdleFirstFrameMs);
     animations.run = static_cast<int>(cut(sheet, kRunCut));
     animations.jump = static_cast<int>(cut(sheet, kJumpCut));
-    gAnimations->getAnimation(animations.jump).loopLimit = 0;
+    gAnimations->getAnimation(static_cast<unsigned>(animations.jump)).loopLimit = 0;
     animations.death = static_cast<int>(buildDeathAnimation(dieSheet));
     return animations;
 }

@@ -13,7 +13,7 @@ constexpr float kTilesPerPixel = 0.03125f;  // 1 / kTileSizePx
 
 cTileMap* gRegisteredTileMap = nullptr;
 
-int gridIndex(int c, int r) { return c * kTileMapSize + r; }
+std::size_t gridIndex(int c, int r) { return static_cast<std::size_t>(c * kTileMapSize + r); }
 
 bool insideGrid(int c, int r) { return c >= 0 && c < kTileMapSize && r >= 0 && r < kTileMapSize; }
 
@@ -48,7 +48,7 @@ cTileMap::cTileMap(cGraphics* owner)
       batchIndices(kBatchCapacityQuads * kQuadIndices)
 {
     for (int k = 0; k < kBatchCapacityQuads; ++k)
-        quadIndices(k * kQuadCorners, &batchIndices[k * kQuadIndices]);
+        quadIndices(k * kQuadCorners, &batchIndices[static_cast<std::size_t>(k * kQuadIndices)]);
 }
 
 cTileMap::~cTileMap()
@@ -77,7 +77,7 @@ int cTileMap::imageAt(int n) const
 {
     if (n < 0 || n >= static_cast<int>(tileImages.size()))
         return 0;
-    return tileImages[n];
+    return tileImages[static_cast<std::size_t>(n)];
 }
 
 // The batches only ever hold the view's window, so they were sized for it once, whatever the level's size.
@@ -153,7 +153,7 @@ void cTileMap::appendQuad(const cTile& tile, std::vector<cVertex>& batch, int& c
     rect.top = static_cast<int>(tile.y) - gWorldOffset->y;
     rect.right = rect.left + static_cast<int>(picture.width);
     rect.bottom = rect.top + static_cast<int>(picture.height);
-    buildQuad(picture.uv, rect, tile.color, 0.0f, false, &batch[count * kQuadCorners]);
+    buildQuad(picture.uv, rect, tile.color, 0.0f, false, &batch[static_cast<std::size_t>(count * kQuadCorners)]);
     ++count;
 }
 

@@ -18,6 +18,9 @@ struct cFontRequest {
 
 cFontFace* openFontFace(const cFontRequest& request);  // null when no face could be made
 void closeFontFace(cFontFace* face);
+// Frees fontconfig's tables (kept for the whole process otherwise, which leak checking reports); the next
+// lookup by face name sets them up again. Faces already open stay usable.
+void releaseInstalledFaceLookup();
 int textWidth(cFontFace& face, const std::string& text);
 int lineHeight(const cFontFace& face);
 // A texture of exactly width x height pixels holding the line in white; null for an empty or failed line.

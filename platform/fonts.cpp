@@ -45,6 +45,7 @@ cFontManager::~cFontManager() {
     forgetLinesOf(fontTable[0]);
     closeFontFace(fontTable[0]);
     fontTable.clear();
+    releaseInstalledFaceLookup();
 }
 
 unsigned cFontManager::loadFont(std::string name, bool systemFont, int height, bool bold, bool italic) {

@@ -77,11 +77,11 @@ void cGraphics::createServices()
     frameTimer = new cTimer();
     worldOffset = new cWorldOffset();
     textures = new cTextureManager(this);
-    animations = new cAnimationManager(this);
+    animations = new cAnimationManager();
     tileMap = new cTileMap(this);
     registerTileMap(tileMap);
-    spritePool = new cSpritePool(this);
-    particleEffects = new cParticleEffectManager(this);
+    spritePool = new cSpritePool();
+    particleEffects = new cParticleEffectManager();
     fonts = new cFontManager(this);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/picture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 unsigned roundUpToPowerOfTwo(unsigned size) {
@@ -39,7 +40,11 @@ cPixels toTextureCanvas(const cPixels& picture) {
 
 bool loadPicture(const std::string& path, cLoadedPicture& out) {
     cPixels picture;
-    if (!decodePictureFile(path, picture)) return false;
+    if (!decodePictureFile(path, picture)) {
+        // Whoever asked draws the blank stand-in; the missing picture is named once here.
+        std::fprintf(stderr, "Picture \"%s\" cannot be read; it is drawn blank\n", path.c_str());
+        return false;
+    }
     const cPixels canvas = toTextureCanvas(picture);
     cTexture* texture = createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
     if (!texture) return false;

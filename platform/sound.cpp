@@ -64,7 +64,7 @@ unsigned cSound::loadSound(std::string name, const bool& sfx, const bool& loop, 
     if (!entry.sound) {
         // The empty entry stays so that ids keep counting; playing it plays sound 0.
         lastResult = kSoundFileNotOpened;
-        report(lastResult, output ? output->lastError() : "no sound output");
+        report(lastResult, audioPath + name + ": " + (output ? output->lastError() : "no sound output"));
         return 0;
     }
     lastResult = kSoundOk;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/font_face.h"
@@ -22,6 +23,8 @@ constexpr int kSizingPasses = 3;       // point size converges on the cell heigh
 
 bool ensureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
 
+bool fontconfigStarted = false;
+
 struct cFaceFile {
     std::string path;
     int index = 0;
@@ -32,6 +35,7 @@ struct cFaceFile {
 // Best installed match for a face name, as the system font mapper would pick one.
 bool findInstalledFace(const std::string& faceName, bool bold, bool italic, cFaceFile& found) {
     if (!FcInit()) return false;
+    fontconfigStarted = true;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(faceName.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -90,6 +94,8 @@ cFontFace* openFontFace(const cFontRequest& request) {
     if (!ensureTtf()) return nullptr;
     const int heightPx = request.height == 0 ? kFallbackHeightPx : std::abs(request.height);
     TTF_Font* font = request.file.empty() ? nullptr : openSized(request.file, 0, heightPx);
+    if (!font && !request.file.empty())
+        std::fprintf(stderr, "Font \"%s\" cannot be read; an installed face stands in\n", request.file.c_str());
     if (font) {
         applyStyle(font, request.bold, request.italic, false, false);
     } else {
@@ -106,6 +112,12 @@ void closeFontFace(cFontFace* face) {
     if (!face) return;
     TTF_CloseFont(face->font);
     delete face;
+}
+
+void releaseInstalledFaceLookup() {
+    if (!fontconfigStarted) return;
+    FcFini();
+    fontconfigStarted = false;
 }
 
 int textWidth(cFontFace& face, const std::string& text) {

@@ -8,11 +8,11 @@ bool toArgbPixels(SDL_Surface* surface, cPixels& out) {
     if (!argb) return false;
     out.width = static_cast<unsigned>(argb->w);
     out.height = static_cast<unsigned>(argb->h);
-    out.argb.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    out.argb.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
     SDL_LockSurface(argb);
     for (int row = 0; row < argb->h; ++row) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                   static_cast<std::size_t>(row) * argb->pitch);
+                                                                   static_cast<std::size_t>(row) * static_cast<std::size_t>(argb->pitch));
         std::copy(source, source + argb->w, out.argb.begin() + static_cast<std::ptrdiff_t>(row) * argb->w);
     }
     SDL_UnlockSurface(argb);

@@ -26,9 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kSourceFolders[] = {"app", "platform", "draw", "game", "level", "entities"};
-const char* const kTextureFolder = "assets/textures/";
-const char* const kAudioFolder = "assets/audio/";
-const char* const kLevelFolder = "assets/levels/";
+constexpr const char* kTextureFolder = "assets/textures/";
+constexpr const char* kAudioFolder = "assets/audio/";
+constexpr const char* kLevelFolder = "assets/levels/";
 
 // Where the game looks for each kind of file, and whether it lower-cases the name first.
 struct cAssetKind {

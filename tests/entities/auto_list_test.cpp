@@ -88,3 +88,27 @@ TEST_F(AutoListTest, DeleteAllDuringAnIterationEndsItAndEmptiesTheList)
     EXPECT_EQ(cItem::first(), nullptr);
     EXPECT_EQ(cItem::count(), 0u);
 }
+
+namespace {
+
+// Listed twice, like the player: once as every entity, once as its own kind.
+struct cBase : cAutoList<cBase> {
+    int baseValue = 7;
+};
+struct cTwice : cBase, cAutoList<cTwice> {
+    int ownValue = 9;
+};
+
+} // namespace
+
+TEST(AutoListTwiceTest, AnObjectInTwoListsIsHandedOutWholeByBothAndLeavesBothWhenDeleted)
+{
+    auto* object = new cTwice();
+    EXPECT_EQ(cAutoList<cTwice>::first(), object);
+    EXPECT_EQ(cAutoList<cTwice>::first()->ownValue, 9);
+    EXPECT_EQ(cAutoList<cBase>::first(), static_cast<cBase*>(object));
+    EXPECT_EQ(cAutoList<cBase>::first()->baseValue, 7);
+    cAutoList<cBase>::deleteAll();
+    EXPECT_EQ(cAutoList<cTwice>::count(), 0u);
+    EXPECT_EQ(cAutoList<cTwice>::first(), nullptr);
+}

@@ -225,8 +225,8 @@ TEST_P(StagePlacement, PlayerCanTouchEveryBeboPowerUpAndTheExit)
 
 INSTANTIATE_TEST_SUITE_P(Stages, StagePlacement,
                          ::testing::Values(&kPracticeStage, &kStage1, &kBonusStage2, &kStage2, &kBonusStage3, &kStage3),
-                         [](const ::testing::TestParamInfo<const cStageSetup*>& info) {
-                             std::string name = info.param->file;
+                         [](const ::testing::TestParamInfo<const cStageSetup*>& stage) {
+                             std::string name = stage.param->file;
                              return name.substr(0, name.find('.'));
                          });
 

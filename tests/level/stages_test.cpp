@@ -74,7 +74,7 @@ TEST_F(StageSetup, Stage2EndsWithSixChalksInARow)
     for (cEnemy* enemy = cAutoList<cEnemy>::first(); enemy; enemy = cAutoList<cEnemy>::next()) enemies.push_back(enemy);
     ASSERT_EQ(enemies.size(), 42u);
     for (int i = 0; i < 6; ++i) {
-        const cEnemy* chalk = enemies[36 + i];
+        const cEnemy* chalk = enemies[static_cast<std::size_t>(36 + i)];
         EXPECT_FLOAT_EQ(chalk->sprite->x, 5312.0f + 96.0f * i - 50.0f) << i;
         EXPECT_FLOAT_EQ(chalk->sprite->y, 64.0f - 50.0f) << i;
     }

@@ -20,7 +20,7 @@ std::vector<tColor> quadrantPixels()
     std::vector<tColor> pixels(kQuadrantSize * kQuadrantSize);
     for (int y = 0; y < kQuadrantSize; ++y)
         for (int x = 0; x < kQuadrantSize; ++x)
-            pixels[y * kQuadrantSize + x] =
+            pixels[static_cast<std::size_t>(y * kQuadrantSize + x)] =
                 y < half ? (x < half ? colorRed : colorGreen) : (x < half ? colorBlue : 0x80FFFFFF);
     return pixels;
 }

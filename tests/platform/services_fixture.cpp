@@ -43,7 +43,7 @@ void ServicesTest::readBack() { readPicture(picture, pictureWidth, pictureHeight
 
 tColor ServicesTest::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= pictureWidth || y >= pictureHeight) return 0;
-    return picture[static_cast<std::size_t>(y) * pictureWidth + x];
+    return picture[static_cast<std::size_t>(y * pictureWidth + x)];
 }
 
 bool ServicesTest::inkBounds(const destRect& area, destRect& bounds) {

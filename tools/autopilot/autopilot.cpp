@@ -103,7 +103,7 @@ void cAutopilot::act(cInputSnapshot& snapshot)
     }
     if (goalIndex >= static_cast<int>(route->goals.size())) return;
     if (++framesOnGoal > kGoalFrameLimit) return fail("goal takes too long");
-    if (pursue(route->goals[goalIndex], snapshot)) {
+    if (pursue(route->goals[static_cast<std::size_t>(goalIndex)], snapshot)) {
         ++goalIndex;
         framesOnGoal = 0;
         phase = ePhase::Plan;
