@@ -72,6 +72,7 @@ void startUp()
     gRunning = true;
     showWindow(gWindow);
     gFrameTimer->lap();
+    startFrameSchedule();
 }
 
 void shutDown()
