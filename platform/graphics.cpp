@@ -12,6 +12,7 @@
 #include "draw/particle_effect_manager.h"
 #include "level/tile_map.h"
 #include "platform/fonts.h"
+#include "platform/picture_cache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -167,6 +168,7 @@ void cGraphics::shutdown()
     release(spritePool);
     release(particleEffects);
     release(fonts, gFonts);
+    clearPictureCache();
     // Last: the services above still release their textures into the device.
     destroyRenderDevice();
     initialised = false;
