@@ -117,8 +117,11 @@ void BM_TitlePacing(benchmark::State& state)
 {
     constexpr int kWarmFrames = 30;
     constexpr int kMeasuredFrames = 300;
+    useVirtualClock();
+    startGame(kStateEnterSplash);
+    runVirtualFrames(2);
+    gGame->state = kStateEnterTitle;
     useRealClock();
-    startGame(kStateEnterTitle);
     std::vector<double> starts;
     double cpu = 0.0;
     for (auto _ : state) {
@@ -149,14 +152,14 @@ void BM_TitlePacing(benchmark::State& state)
     stopGame();
 }
 
-// Each stage in a fresh game: the first load after the title, then a restart of the same stage.
+// Each stage in a fresh game: the first load after the splash screen, then a restart of the same stage.
 void BM_StageLoad(benchmark::State& state)
 {
     const int enterState = static_cast<int>(state.range(0));
     double first = 0.0, restart = 0.0, resident = 0.0;
     for (auto _ : state) {
         useVirtualClock();
-        startGame(kStateEnterTitle);
+        startGame(kStateEnterSplash);
         runVirtualFrames(2);
         gGame->state = enterState;
         double start = cpuSeconds();
@@ -183,7 +186,9 @@ void BM_FrameCpu(benchmark::State& state)
     double perFrame = 0.0;
     for (auto _ : state) {
         useVirtualClock();
-        startGame(enterState);
+        startGame(kStateEnterSplash);
+        runVirtualFrames(2);
+        gGame->state = enterState;
         runVirtualFrames(30);
         const double start = cpuSeconds();
         runVirtualFrames(kFrames);

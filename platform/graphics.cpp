@@ -25,6 +25,8 @@ cWorldOffset* gWorldOffset = nullptr;
 
 namespace {
 
+constexpr int kMaxFramesNotShown = 30; // half a second
+
 // Texture coordinates outside 0..1 are refused by the renderer; the quad rules never need them.
 void clampTextureCoordinates(cVertex& vertex)
 {
@@ -70,6 +72,7 @@ tResult cGraphics::setFullscreen(bool wanted)
 
 bool cGraphics::createDevice()
 {
+    pictureIsShownFrame = false;
     return createRenderDevice(window, kScreenWidth, kScreenHeight);
 }
 
@@ -98,14 +101,51 @@ void cGraphics::publishServices()
 
 void cGraphics::beginFrame(const bool& clear, const tColor& colour)
 {
-    if (clear)
-        clearPicture(colour);
+    if (!clear)
+        return;
+    recording = true;
+    drawnEarly = false;
+    currentFrame.start(colour);
+}
+
+void cGraphics::drawPendingFrame()
+{
+    if (!recording || drawnEarly)
+        return;
+    currentFrame.replay();
+    drawnEarly = true;
+}
+
+void drawPendingFrame()
+{
+    if (gGraphics != nullptr)
+        gGraphics->drawPendingFrame();
 }
 
 tResult cGraphics::endFrame(const bool& present)
 {
+    if (!recording) {
+        if (present)
+            presentPicture();
+        return renderDeviceExists() ? kResultOk : kResultFail;
+    }
+    recording = false;
+    const bool unchanged = pictureIsShownFrame && !drawnEarly && currentFrame.sameAs(shownFrame) &&
+                           textureChangeCount() == shownTextureChanges;
+    // Now and then an unchanged frame is shown anyway, so that a window uncovered or resized gets its picture.
+    if (unchanged && present && framesNotShown < kMaxFramesNotShown) {
+        ++framesNotShown;
+        ++unchangedFramesSkipped;
+        return renderDeviceExists() ? kResultOk : kResultFail;
+    }
+    if (!unchanged && !drawnEarly)
+        currentFrame.replay();
     if (present)
         presentPicture();
+    framesNotShown = 0;
+    std::swap(currentFrame, shownFrame);
+    pictureIsShownFrame = true;
+    shownTextureChanges = textureChangeCount();
     return renderDeviceExists() ? kResultOk : kResultFail;
 }
 
@@ -134,6 +174,14 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
         return kResultOk;
     clampedVertices.assign(vertices, vertices + vertexCount);
     std::for_each(clampedVertices.begin(), clampedVertices.end(), clampTextureCoordinates);
+    if (recording) {
+        currentFrame.add(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
+                         static_cast<int>(visibleIndices.size()));
+        if (!drawnEarly)
+            return kResultOk;
+    } else {
+        pictureIsShownFrame = false; // drawn outside a frame: the picture is no longer the one last shown
+    }
     drawTriangles(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
                   static_cast<int>(visibleIndices.size()));
     return kResultOk;

@@ -2,6 +2,7 @@
 // with nearest sampling and black bars onto the window.
 #include "platform/render_device.h"
 
+#include "platform/graphics.h"
 #include "platform/letterbox.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -115,6 +116,7 @@ bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
 {
     if (!renderDeviceExists())
         return false;
+    drawPendingFrame(); // a frame in progress is only recorded so far
     width = gDevice.width;
     height = gDevice.height;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
