@@ -1,13 +1,19 @@
-// Main loop pass and frame pacing. Waiting sleeps while more than kSpinMarginSeconds remain and
-// spins only for the rest, so the loop keeps its frame precision without holding a core busy.
+// Main loop pass and frame pacing. Each frame is due 1/60 s after the previous frame's scheduled
+// start, so the frame's own work and the present do not stretch the interval; a frame that starts
+// more than a whole frame late (a stall, a load) starts the schedule again from now instead of
+// catching up. Waiting sleeps while more than kSpinMarginSeconds remain and spins only for the rest,
+// so the loop keeps its frame precision without holding a core busy.
 #include "app/main_loop.h"
 
 #include "app/main_window.h"
+#include "app/profile_report.h"
 #include "app/profiler.h"
 #include "app/timer.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+
+#include <iostream>
 
 bool gRunning = false;
 double gMainLoopSeconds = -1.0;
@@ -18,20 +24,44 @@ constexpr double kSpinMarginSeconds = 0.002; // sleep overshoot on a busy deskto
 constexpr double kHiddenNapSeconds = 0.1;    // pass length while nothing of the window can be seen
 const char kMainLoopSection[] = "MAIN LOOP"; // one address: the profiler tells sections apart by it
 
-void waitTowardNextFrame(float elapsedSeconds)
+std::int64_t gNextFrameDue = 0; // counter value at which the next frame is due
+
+std::int64_t frameTicks()
 {
-    const double remaining = static_cast<double>(kFrameTime) - elapsedSeconds;
+    return static_cast<std::int64_t>(static_cast<double>(counterFrequency()) * static_cast<double>(kFrameTime));
+}
+
+void waitTowardNextFrame(std::int64_t now)
+{
+    const double remaining = static_cast<double>(gNextFrameDue - now) / static_cast<double>(counterFrequency());
     if (remaining > kSpinMarginSeconds)
         sleepSeconds(remaining - kSpinMarginSeconds);
 }
 
+// Late by less than a frame keeps the grid, so one slow frame does not shift the ones after it.
+void scheduleNextFrame(std::int64_t now)
+{
+    const std::int64_t period = frameTicks();
+    const std::int64_t scheduledStart = now - gNextFrameDue >= period ? now : gNextFrameDue;
+    gNextFrameDue = scheduledStart + period;
+}
+
+// Entities scale their movement by the frame timer's reading, so it measures from one frame's start
+// to the next; a state change that lapped it during the frame keeps that lap, so a load is not counted.
+void restartFrameTimerFrom(const cTimer& frameStart)
+{
+    if (gFrameTimer->elapsed() > frameStart.elapsed())
+        *gFrameTimer = frameStart;
+}
+
 void runGameFrame()
 {
+    const cTimer frameStart;
     cProfileScope section(kMainLoopSection);
     gGame->enter();
     gGame->update();
     gGame->render();
-    gFrameTimer->lap();
+    restartFrameTimerFrom(frameStart);
 }
 
 // Minimised or hidden: nothing is drawn and the core rests; the game still updates now and then, so
@@ -52,6 +82,11 @@ void recordMainLoopTime()
 
 } // namespace
 
+void startFrameSchedule()
+{
+    gNextFrameDue = counterNow() + frameTicks();
+}
+
 void runFrame()
 {
     pumpOneWindowEvent();
@@ -59,11 +94,12 @@ void runFrame()
         runHiddenPass();
         return;
     }
-    const float elapsed = gFrameTimer->elapsed();
-    if (!(elapsed > kFrameTime)) {
-        waitTowardNextFrame(elapsed);
+    const std::int64_t now = counterNow();
+    if (now < gNextFrameDue) {
+        waitTowardNextFrame(now);
         return;
     }
+    scheduleNextFrame(now);
     runGameFrame();
     recordMainLoopTime();
 }
@@ -72,4 +108,6 @@ void runMainLoop()
 {
     while (gRunning)
         runFrame();
+    if (profileSummaryWanted())
+        writeProfileSummary(std::cerr, gProfiler.root);
 }

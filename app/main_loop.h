@@ -1,12 +1,14 @@
-// The fixed-rate main loop: a frame runs when more than 1/60 s has passed since the previous one.
+// The fixed-rate main loop: each frame is due 1/60 s after the previous frame's scheduled start.
 #pragma once
 
 constexpr float kFrameRate = 60.0f;            // frames per second
-constexpr float kFrameTime = 1.0f / kFrameRate; // minimum seconds between two frames
+constexpr float kFrameTime = 1.0f / kFrameRate; // seconds from one frame's scheduled start to the next
 
 extern bool gRunning;
 extern double gMainLoopSeconds; // last "MAIN LOOP" duration in seconds; -1 when never measured
 
+// The first frame is due one frame time from now; start-up calls it once everything is loaded.
+void startFrameSchedule();
 // One pass: at most one window event, then a frame if one is due, else a wait toward it.
 void runFrame();
 // Runs passes while gRunning.

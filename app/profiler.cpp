@@ -74,8 +74,13 @@ void cProfiler::end()
     --node->depth;
     if (node->depth != 0)
         return;
-    if (node->callCount != 0)
+    if (node->callCount != 0) {
         node->lastSeconds = static_cast<double>(counterNow() - node->startTicks) / counterFrequency();
+        ++node->runs;
+        node->totalSeconds += node->lastSeconds;
+        if (node->lastSeconds > node->longestSeconds)
+            node->longestSeconds = node->lastSeconds;
+    }
     if (node->parent != nullptr) // the root closing (opened by its own name) keeps it current
         current = node->parent;
 }

@@ -23,6 +23,9 @@ public:
     int depth = 0; // opens not yet closed
     std::int64_t startTicks = 0; // counter value at the outermost open
     double lastSeconds = 0.0;    // last complete outermost run
+    int runs = 0;                // complete outermost runs, for the summary at exit
+    double totalSeconds = 0.0;   // of all complete outermost runs
+    double longestSeconds = 0.0;
     std::vector<std::unique_ptr<cProfileNode>> children; // in order of first open
 };
 

@@ -73,6 +73,7 @@ void startUp(bool fullscreen)
     gRunning = true;
     showWindow(gWindow);
     gFrameTimer->lap();
+    startFrameSchedule();
 }
 
 void shutDown()

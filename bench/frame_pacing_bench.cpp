@@ -81,8 +81,8 @@ void BM_FramePacing(benchmark::State& state)
                 intervals.push_back((starts[i].wall - starts[i - 1].wall) * 1000.0);
         }
     }
-    // The interval is 1/60 s plus the frame's own work: the next frame is measured from the end
-    // of the previous one. Lateness shows the pacing alone.
+    // Frames are due 1/60 s after the previous scheduled start, so the interval stays 1/60 s while
+    // the frame's work fits; lateness is measured against the frame timer, from the previous frame's start.
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
     state.counters["interval_median_ms"] = percentile(intervals, 0.5);
     state.counters["interval_p99_ms"] = percentile(intervals, 0.99);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kGridTileCount = kTileMapSize * kTileMapSize;
 constexpr float kTilesPerPixel = 0.03125f;  // 1 / kTileSizePx
 
 cTileMap* gRegisteredTileMap = nullptr;
@@ -39,14 +38,14 @@ void registerTileMap(cTileMap* map)
 cTileMap* registeredTileMap() { return gRegisteredTileMap; }
 
 cTileMap::cTileMap(cGraphics* owner)
-    : tiles(kGridTileCount, cTile()),
-      graphics(owner),
+    : graphics(owner),
       blankTile(makeBlankTile()),
       outsideTile(blankTile),
       backQuads(kBatchCapacityQuads * kQuadCorners),
       frontQuads(kBatchCapacityQuads * kQuadCorners),
       batchIndices(kBatchCapacityQuads * kQuadIndices)
 {
+    levelTiles.assign(static_cast<std::size_t>(columns) * rows, blankTile);
     for (int k = 0; k < kBatchCapacityQuads; ++k)
         quadIndices(k * kQuadCorners, &batchIndices[static_cast<std::size_t>(k * kQuadIndices)]);
 }
@@ -57,7 +56,11 @@ cTileMap::~cTileMap()
         gRegisteredTileMap = nullptr;
 }
 
-void cTileMap::reset() { std::fill(tiles.begin(), tiles.end(), blankTile); }
+void cTileMap::reset()
+{
+    std::fill(levelTiles.begin(), levelTiles.end(), blankTile);
+    tilesPastLevel.clear();
+}
 
 void cTileMap::loadTileset(const std::string& name)
 {
@@ -83,16 +86,53 @@ int cTileMap::imageAt(int n) const
 // The batches only ever hold the view's window, so they were sized for it once, whatever the level's size.
 void cTileMap::setSize(int newColumns, int newRows)
 {
-    columns = std::clamp(newColumns, 0, kTileMapSize);
-    rows = std::clamp(newRows, 0, kTileMapSize);
+    moveTiles(std::clamp(newColumns, 0, kTileMapSize), std::clamp(newRows, 0, kTileMapSize));
     backCount = frontCount = 0;
+}
+
+// Every tile keeps its place in the grid: those inside the new area move to the dense part, the rest past it.
+void cTileMap::moveTiles(int newColumns, int newRows)
+{
+    if (newColumns == columns && newRows == rows)
+        return;
+    std::vector<cTile> moved(static_cast<std::size_t>(newColumns) * newRows, blankTile);
+    const auto insideNew = [&](int c, int r) { return c < newColumns && r < newRows; };
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            cTile& tile = levelTiles[static_cast<std::size_t>(c) * rows + r];
+            if (insideNew(c, r))
+                moved[static_cast<std::size_t>(c) * newRows + r] = tile;
+            else
+                tilesPastLevel.insert_or_assign(gridIndex(c, r), tile);
+        }
+    }
+    for (auto entry = tilesPastLevel.begin(); entry != tilesPastLevel.end();) {
+        const int c = entry->first / kTileMapSize, r = entry->first % kTileMapSize;
+        if (!insideNew(c, r)) {
+            ++entry;
+            continue;
+        }
+        moved[static_cast<std::size_t>(c) * newRows + r] = entry->second;
+        entry = tilesPastLevel.erase(entry);
+    }
+    levelTiles = std::move(moved);
+    columns = newColumns;
+    rows = newRows;
+}
+
+cTile* cTileMap::findTile(int c, int r)
+{
+    if (c < columns && r < rows)
+        return &levelTiles[static_cast<std::size_t>(c) * rows + r];
+    const auto found = tilesPastLevel.find(gridIndex(c, r));
+    return found == tilesPastLevel.end() ? nullptr : &found->second;
 }
 
 void cTileMap::update()
 {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            tiles[gridIndex(c, r)].update();
+            levelTiles[static_cast<std::size_t>(c) * rows + r].update();
 }
 
 cTileMap::cViewWindow cTileMap::viewWindow() const
@@ -109,9 +149,10 @@ void cTileMap::drawBack()
     const cViewWindow window = viewWindow();
     for (int r = window.firstRow; r <= window.lastRow; ++r) {
         for (int c = window.firstColumn; c <= window.lastColumn; ++c) {
-            cTile& tile = tiles[gridIndex(c, r)];
-            if (!tile.visible)
+            cTile* found = findTile(c, r);
+            if (found == nullptr || !found->visible)
                 continue;
+            cTile& tile = *found;
             if (tile.foreground)
                 appendQuad(tile, frontQuads, frontCount);
             else if (tile.animated)
@@ -132,16 +173,19 @@ void cTileMap::drawFront(bool batched)
     const cViewWindow window = viewWindow();
     for (int r = window.firstRow; r <= window.lastRow; ++r)
         for (int c = window.firstColumn; c <= window.lastColumn; ++c)
-            if (tiles[gridIndex(c, r)].foreground)
-                tiles[gridIndex(c, r)].draw();
+            if (cTile* tile = findTile(c, r); tile != nullptr && tile->foreground)
+                tile->draw();
 }
 
 cTile& cTileMap::tileAt(int c, int r)
 {
-    if (insideGrid(c, r))
-        return tiles[gridIndex(c, r)];
-    outsideTile = blankTile;
-    return outsideTile;
+    if (!insideGrid(c, r)) {
+        outsideTile = blankTile;
+        return outsideTile;
+    }
+    if (cTile* tile = findTile(c, r))
+        return *tile;
+    return tilesPastLevel.try_emplace(gridIndex(c, r), blankTile).first->second;
 }
 
 // The quad is built exactly as drawQuad would build it, then kept for the batch instead of drawn.

@@ -1,8 +1,11 @@
-// The level's fixed 500 x 500 grid of tiles (column-major), its tileset images and the two-pass batched drawing.
-// Created once by cGraphics and never reallocated: a level load overwrites the grid from the blank template.
+// The level's 500 x 500 grid of tiles (column-major addressing), its tileset images and the two-pass batched drawing.
+// Only the level's columns x rows are stored densely; a tile past them exists only once something reaches it by
+// coordinates (a drawn block, a floor piece, a collision look past the edge) and starts blank, so the grid costs what
+// the level uses, not 250,000 tiles.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "level/tile.h"
@@ -46,7 +49,11 @@ private:
     void appendQuad(const cTile& tile, std::vector<cVertex>& batch, int& count);
     void drawBatch(const std::vector<cVertex>& batch, int count);
 
-    std::vector<cTile> tiles;        // kTileMapSize * kTileMapSize, tile (c, r) at c * kTileMapSize + r
+    cTile* findTile(int c, int r);    // null for a blank tile past the level that nothing has reached yet
+    void moveTiles(int newColumns, int newRows);
+
+    std::vector<cTile> levelTiles;   // columns * rows, tile (c, r) at c * rows + r
+    std::unordered_map<int, cTile> tilesPastLevel;  // by grid index c * kTileMapSize + r
     cGraphics* graphics;
     std::vector<int> tileImages;
     int columns = 1;

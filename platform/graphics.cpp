@@ -12,6 +12,7 @@
 #include "draw/particle_effect_manager.h"
 #include "level/tile_map.h"
 #include "platform/fonts.h"
+#include "platform/picture_cache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,8 @@ cAnimationManager* gAnimations = nullptr;
 cWorldOffset* gWorldOffset = nullptr;
 
 namespace {
+
+constexpr int kMaxFramesNotShown = 30; // half a second
 
 // Texture coordinates outside 0..1 are refused by the renderer; the quad rules never need them.
 void clampTextureCoordinates(cVertex& vertex)
@@ -69,6 +72,7 @@ tResult cGraphics::setFullscreen(bool wanted)
 
 bool cGraphics::createDevice()
 {
+    pictureIsShownFrame = false;
     return createRenderDevice(window, kScreenWidth, kScreenHeight);
 }
 
@@ -97,14 +101,52 @@ void cGraphics::publishServices()
 
 void cGraphics::beginFrame(const bool& clear, const tColor& colour)
 {
-    if (clear)
-        clearPicture(colour);
+    if (!clear)
+        return;
+    recording = true;
+    drawnEarly = false;
+    currentFrame.start(colour);
+}
+
+void cGraphics::drawPendingFrame()
+{
+    if (!recording || drawnEarly)
+        return;
+    currentFrame.replay();
+    drawnEarly = true;
+}
+
+void drawPendingFrame()
+{
+    if (gGraphics != nullptr)
+        gGraphics->drawPendingFrame();
 }
 
 tResult cGraphics::endFrame(const bool& present)
 {
+    if (!recording) {
+        if (present)
+            presentPicture();
+        return renderDeviceExists() ? kResultOk : kResultFail;
+    }
+    recording = false;
+    const bool unchanged = pictureIsShownFrame && !drawnEarly && currentFrame.sameAs(shownFrame) &&
+                           textureChangeCount() == shownTextureChanges;
+    // Now and then an unchanged frame is shown anyway, so that a window uncovered or resized gets its picture.
+    if (unchanged && present && framesNotShown < kMaxFramesNotShown) {
+        ++framesNotShown;
+        ++unchangedFramesSkipped;
+        return renderDeviceExists() ? kResultOk : kResultFail;
+    }
+    if (!unchanged && !drawnEarly)
+        currentFrame.replay();
     if (present)
         presentPicture();
+    framesNotShown = 0;
+    std::swap(currentFrame, shownFrame);
+    // A frame that went to the null backend is not in the picture; the next real one must be drawn.
+    pictureIsShownFrame = !nullDrawingInUse();
+    shownTextureChanges = textureChangeCount();
     return renderDeviceExists() ? kResultOk : kResultFail;
 }
 
@@ -133,6 +175,14 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
         return kResultOk;
     clampedVertices.assign(vertices, vertices + vertexCount);
     std::for_each(clampedVertices.begin(), clampedVertices.end(), clampTextureCoordinates);
+    if (recording) {
+        currentFrame.add(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
+                         static_cast<int>(visibleIndices.size()));
+        if (!drawnEarly)
+            return kResultOk;
+    } else {
+        pictureIsShownFrame = false; // drawn outside a frame: the picture is no longer the one last shown
+    }
     drawTriangles(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
                   static_cast<int>(visibleIndices.size()));
     return kResultOk;
@@ -167,6 +217,7 @@ void cGraphics::shutdown()
     release(spritePool);
     release(particleEffects);
     release(fonts, gFonts);
+    clearPictureCache();
     // Last: the services above still release their textures into the device.
     destroyRenderDevice();
     initialised = false;

@@ -4,6 +4,7 @@
 
 #include "platform/colors.h"
 #include "platform/dest_rect.h"
+#include "platform/frame_record.h"
 #include "platform/quad.h"
 #include "platform/result.h"
 #include "platform/texture.h"
@@ -39,6 +40,7 @@ public:
     cSpritePool* spritePool = nullptr;
     cParticleEffectManager* particleEffects = nullptr;
     cFontManager* fonts = nullptr;
+    unsigned long unchangedFramesSkipped = 0; // frames neither drawn nor presented: the same as the one shown
 
     cGraphics() = default;
     cGraphics(const cGraphics&) = delete;
@@ -57,8 +59,20 @@ public:
     tResult drawBatch(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
     void shutdown();
+    // Draws what the frame in progress has recorded so far, for a reader of the picture or before a texture goes.
+    void drawPendingFrame();
 
 private:
+    // A frame is recorded from its clearing beginFrame and drawn at endFrame, unless it has the same commands as
+    // the frame shown before it and no texture changed since: then it is neither drawn nor presented again.
+    cFrameRecord currentFrame;
+    cFrameRecord shownFrame;
+    bool recording = false;
+    bool drawnEarly = false;        // the recorded commands already went to the picture
+    bool pictureIsShownFrame = false;
+    unsigned long shownTextureChanges = 0;
+    int framesNotShown = 0;
+
     // Reused by drawBatch, so drawing does not allocate once the largest batch has been seen.
     std::vector<int> visibleIndices;
     std::vector<cVertex> clampedVertices;
@@ -69,5 +83,8 @@ private:
 };
 
 extern cGraphics* gGraphics;
+
+// gGraphics->drawPendingFrame() when there is a graphics object.
+void drawPendingFrame();
 extern cTextureManager* gTextures;
 extern cAnimationManager* gAnimations;

@@ -60,7 +60,7 @@ bool cSound::report(int result, const std::string& description) {
 unsigned cSound::loadSound(std::string name, const bool& sfx, const bool& loop, const SoundMode& /*mode*/) {
     const unsigned id = static_cast<unsigned>(soundTable.size());
     cSoundEntry& entry = soundTable[id];
-    if (output && isSafeAssetName(name)) entry.sound = output->load(audioPath + name);
+    if (output && isSafeAssetName(name)) entry.sound = output->load(audioPath + name, !sfx);  // music streams
     if (!entry.sound) {
         // The empty entry stays so that ids keep counting; playing it plays sound 0.
         lastResult = kSoundFileNotOpened;

@@ -49,9 +49,11 @@ std::string mp3Problem(const std::string& bytes) {
 
 }  // namespace
 
+bool isWavName(const std::string& name) { return endsWith(name, ".wav"); }
+
 std::string soundFileProblem(const std::string& name, const std::string& bytes) {
     if (bytes.size() > kMaxSoundFileBytes) return "larger than " + std::to_string(kMaxSoundFileBytes >> 20) + " MB";
-    if (endsWith(name, ".wav")) return wavProblem(bytes);
+    if (isWavName(name)) return wavProblem(bytes);
     if (endsWith(name, ".mp3")) return mp3Problem(bytes);
     return "neither a .wav nor an .mp3 file";
 }

@@ -9,3 +9,6 @@ constexpr std::size_t kMaxSoundFileBytes = 64u << 20;  // over ten times the lon
 
 // Empty when `bytes`, the whole file named `name`, may be decoded; otherwise why it may not.
 std::string soundFileProblem(const std::string& name, const std::string& bytes);
+
+// The name ends in .wav, in any case; the only other kind allowed is MP3.
+bool isWavName(const std::string& name);

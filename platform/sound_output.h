@@ -1,4 +1,4 @@
-// The audio library behind cSound: decoded clips played on numbered channels at a volume. When no output device
+// The audio library behind cSound: decoded or streamed clips played on numbered channels at a volume. When no output device
 // can be opened the output runs silent, and loading and playing behave the same.
 #pragma once
 
@@ -10,7 +10,9 @@ struct cSoundClip;
 class cSoundOutput {
 public:
     virtual ~cSoundOutput() = default;
-    virtual cSoundClip* load(const std::string& path) = 0;  // null on failure, see lastError()
+    // Null on failure, see lastError(). A streamed clip is decoded while it plays instead of whole at load; one
+    // streamed clip plays at a time, and starting another stops it.
+    virtual cSoundClip* load(const std::string& path, bool streamed) = 0;
     virtual void release(cSoundClip* clip) = 0;              // stops channels playing it
     virtual int play(cSoundClip* clip, bool loop, float volume) = 0;  // channel, or -1 when none is free
     virtual void stop(int channel) = 0;

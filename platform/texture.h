@@ -12,3 +12,5 @@ bool updateTexture(cTexture* texture, const tColor* pixels);
 void destroyTexture(cTexture* texture);
 int textureWidth(const cTexture* texture);
 int textureHeight(const cTexture* texture);
+// Counts every creation, update and destruction of a texture: an unchanged count means unchanged pictures.
+unsigned long textureChangeCount();

@@ -4,6 +4,7 @@
 #include "platform/asset_folder.h"
 #include "platform/asset_path.h"
 #include "platform/picture.h"
+#include "platform/picture_cache.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ unsigned cTextureManager::loadTexture(std::string name) {
     }
     if (!isSafeAssetName(name)) return 0;
     cLoadedPicture picture;
-    if (!loadPicture(path, picture)) return 0;
+    if (!acquirePicture(path, picture)) return 0;
     const unsigned id = static_cast<unsigned>(textures.size());
     textures[id] = {picture.texture, path, picture.width, picture.height};
     return id;
@@ -114,7 +115,7 @@ void cTextureManager::drawImage(const unsigned& imageId, const int& x, const int
 
 void cTextureManager::releaseAll() {
     for (auto& [id, entry] : textures) {
-        if (id != 0) destroyTexture(entry.texture);
+        if (id != 0) releasePicture(entry.texture);
     }
     textures.clear();
     images.clear();

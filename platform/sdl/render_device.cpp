@@ -3,6 +3,7 @@
 #include "platform/render_device.h"
 
 #include "platform/drawing_backend.h"
+#include "platform/graphics.h"
 #include "platform/letterbox.h"
 #include "platform/null/null_drawing_backend.h"
 #include "platform/sdl/sdl_window.h"
@@ -175,6 +176,7 @@ bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
 {
     if (!renderDeviceExists())
         return false;
+    drawPendingFrame(); // a frame in progress is only recorded so far
     width = gDevice.width;
     height = gDevice.height;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));

@@ -1,7 +1,21 @@
 // Textures on the SDL renderer: ARGB, alpha-blended, nearest sampling.
 #include "platform/texture.h"
 
+#include "platform/graphics.h"
 #include "platform/sdl/sdl_window.h"
+
+namespace {
+
+unsigned long gTextureChanges = 0;
+
+bool uploadPixels(cTexture* texture, const tColor* pixels)
+{
+    if (pixels == nullptr)
+        return false;
+    return SDL_UpdateTexture(texture->texture, nullptr, pixels, texture->width * static_cast<int>(sizeof(tColor))) == 0;
+}
+
+} // namespace
 
 cTexture* createTexture(int width, int height, const tColor* pixels)
 {
@@ -15,7 +29,8 @@ cTexture* createTexture(int width, int height, const tColor* pixels)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     cTexture* result = new cTexture{texture, width, height};
-    updateTexture(result, pixels);
+    ++gTextureChanges;
+    uploadPixels(result, pixels);
     return result;
 }
 
@@ -23,13 +38,17 @@ bool updateTexture(cTexture* texture, const tColor* pixels)
 {
     if (texture == nullptr || pixels == nullptr)
         return false;
-    return SDL_UpdateTexture(texture->texture, nullptr, pixels, texture->width * static_cast<int>(sizeof(tColor))) == 0;
+    drawPendingFrame(); // a recorded draw of this texture shows what it held when drawn
+    ++gTextureChanges;
+    return uploadPixels(texture, pixels);
 }
 
 void destroyTexture(cTexture* texture)
 {
     if (texture == nullptr)
         return;
+    drawPendingFrame(); // a recorded draw of this texture must reach the picture before it goes
+    ++gTextureChanges;
     SDL_DestroyTexture(texture->texture);
     delete texture;
 }
@@ -42,4 +61,9 @@ int textureWidth(const cTexture* texture)
 int textureHeight(const cTexture* texture)
 {
     return texture != nullptr ? texture->height : 0;
+}
+
+unsigned long textureChangeCount()
+{
+    return gTextureChanges;
 }

@@ -1,4 +1,4 @@
-// Main loop pass: the strict frame rule, pacing by sleep, one window event per pass, window close.
+// Main loop pass: the frame schedule, pacing by sleep, one window event per pass, window close.
 #include "app/main_loop.h"
 #include "app/main_window.h"
 #include "app/profiler.h"
@@ -64,53 +64,76 @@ protected:
     static void armFrameMarker() { gGame->state = kStateEnterOptions; }
     static bool frameRan() { return gGame->state == kStateOptions; }
 
-    // Ticks after a lap at which the frame timer first reads at least the frame time.
-    static std::int64_t ticksReadingFrameTime()
+    static std::int64_t frameTicks()
     {
-        gFrameTimer->lap();
-        std::int64_t ticks = 0;
-        while (gFrameTimer->elapsed() < kFrameTime) {
-            advanceVirtualClockTicks(1000);
-            ticks += 1000;
-        }
-        while (gFrameTimer->elapsed() >= kFrameTime) {
-            advanceVirtualClockTicks(-1);
-            --ticks;
-        }
-        advanceVirtualClockTicks(1);
-        return ticks + 1;
+        return static_cast<std::int64_t>(static_cast<double>(counterFrequency()) * static_cast<double>(kFrameTime));
+    }
+
+    // Whether one pass at the current time runs a frame.
+    static bool passRunsFrame()
+    {
+        armFrameMarker();
+        runFrame();
+        return frameRan();
     }
 };
 
 } // namespace
 
-TEST_F(MainLoopTest, ExactlyOneFrameTimeIsNotEnough)
+TEST_F(MainLoopTest, FramesAreDueOneFrameTimeAfterThePreviousScheduledStart)
 {
-    ticksReadingFrameTime();
-    ASSERT_EQ(gFrameTimer->elapsed(), kFrameTime);
-    armFrameMarker();
-    runFrame();
-    EXPECT_FALSE(frameRan());
-    while (!(gFrameTimer->elapsed() > kFrameTime))
-        advanceVirtualClockTicks(1);
-    runFrame();
-    EXPECT_TRUE(frameRan());
-    EXPECT_EQ(gFrameTimer->elapsed(), 0.0f);
+    startFrameSchedule();
+    advanceVirtualClockTicks(frameTicks() - 1);
+    EXPECT_FALSE(passRunsFrame());
+    advanceVirtualClockTicks(1);
+    const std::int64_t firstStart = counterNow();
+    EXPECT_TRUE(passRunsFrame());
+    // The frame's work and present take half a frame: the next frame is still due on the grid.
+    advanceVirtualClockTicks(frameTicks() / 2);
+    EXPECT_FALSE(passRunsFrame()); // sleeps toward the due time, then spins
+    advanceVirtualClockTicks(firstStart + frameTicks() - 1 - counterNow());
+    EXPECT_FALSE(passRunsFrame());
+    advanceVirtualClockTicks(1);
+    EXPECT_TRUE(passRunsFrame());
+}
+
+TEST_F(MainLoopTest, AFrameLateByLessThanAFrameKeepsTheGrid)
+{
+    startFrameSchedule();
+    const std::int64_t due = counterNow() + frameTicks();
+    advanceVirtualClockTicks(frameTicks() + frameTicks() / 3);
+    EXPECT_TRUE(passRunsFrame());
+    advanceVirtualClockTicks(due + frameTicks() - 1 - counterNow());
+    EXPECT_FALSE(passRunsFrame());
+    advanceVirtualClockTicks(1);
+    EXPECT_TRUE(passRunsFrame());
+}
+
+TEST_F(MainLoopTest, AStallRunsOneFrameAndSchedulesFromItsStart)
+{
+    startFrameSchedule();
+    advanceVirtualClockTicks(5 * frameTicks());
+    const std::int64_t lateStart = counterNow();
+    EXPECT_TRUE(passRunsFrame());
+    EXPECT_FALSE(passRunsFrame()); // no catch-up of the missed frames
+    advanceVirtualClockTicks(lateStart + frameTicks() - 1 - counterNow());
+    EXPECT_FALSE(passRunsFrame());
+    advanceVirtualClockTicks(1);
+    EXPECT_TRUE(passRunsFrame());
 }
 
 TEST_F(MainLoopTest, WaitingSleepsUntilTheLastMillisecondsThenSpins)
 {
-    gFrameTimer->lap();
-    armFrameMarker();
-    runFrame(); // virtual sleep: the clock moves to just before the frame is due
-    EXPECT_FALSE(frameRan());
-    EXPECT_NEAR(gFrameTimer->elapsed(), kFrameTime - 0.002f, 1e-5f);
-    const float spinStart = gFrameTimer->elapsed();
-    runFrame(); // inside the margin: no sleep, the clock stands still
-    EXPECT_EQ(gFrameTimer->elapsed(), spinStart);
+    startFrameSchedule();
+    const std::int64_t due = counterNow() + frameTicks();
+    EXPECT_FALSE(passRunsFrame()); // virtual sleep: the clock moves to just before the frame is due
+    const double early = static_cast<double>(due - counterNow()) / static_cast<double>(counterFrequency());
+    EXPECT_NEAR(early, 0.002, 1e-5);
+    const std::int64_t spinStart = counterNow();
+    EXPECT_FALSE(passRunsFrame()); // inside the margin: no sleep, the clock stands still
+    EXPECT_EQ(counterNow(), spinStart);
     advanceVirtualClock(0.0021);
-    runFrame();
-    EXPECT_TRUE(frameRan());
+    EXPECT_TRUE(passRunsFrame());
 }
 
 TEST_F(MainLoopTest, OneWindowEventPerPassWithoutDelayingFrames)

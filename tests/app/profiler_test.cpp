@@ -1,5 +1,6 @@
-// Frame profiler: the section tree, recursion, identity by address, and the tree after a level frame.
+// Frame profiler: the section tree, recursion, identity by address, the tree after a level frame, the summary.
 #include "app/main_loop.h"
+#include "app/profile_report.h"
 #include "app/profiler.h"
 #include "game/game.h"
 #include "tests/level/level_fixture.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -150,4 +152,31 @@ TEST_F(ProfiledFrameTest, OneLevelFrameNestsTheLevelSectionsInsideTheGameSection
     EXPECT_EQ(gProfiler.current, &gProfiler.root);
     EXPECT_GT(gMainLoopSeconds, 0.0);
     EXPECT_EQ(gMainLoopSeconds, mainLoop->lastSeconds);
+}
+
+TEST(ProfileSummary, CountsRunsAndListsSectionsByNesting)
+{
+    static const char outer[] = "OUTER";
+    static const char inner[] = "INNER";
+    cProfiler profiler;
+    for (int i = 0; i < 3; ++i) {
+        profiler.begin(outer);
+        profiler.begin(inner);
+        profiler.end();
+        profiler.end();
+    }
+    const cProfileNode* node = profiler.root.find(outer);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->runs, 3);
+    EXPECT_GE(node->totalSeconds, node->longestSeconds);
+    EXPECT_GE(node->longestSeconds, node->lastSeconds);
+
+    std::ostringstream out;
+    writeProfileSummary(out, profiler.root);
+    const std::string text = out.str();
+    const auto outerLine = text.find("\nOUTER ");
+    const auto innerLine = text.find("\n  INNER ");
+    ASSERT_NE(outerLine, std::string::npos) << text;
+    ASSERT_NE(innerLine, std::string::npos) << text;
+    EXPECT_LT(outerLine, innerLine);
 }

@@ -147,6 +147,25 @@ TEST_F(TileMapTest, TilesPastTheLevelEdgeStayBlank)
     EXPECT_FALSE(past.solid);
 }
 
+// A crayon block or a floor piece past the level's area: kept, drawn and solid wherever the level's size moves.
+TEST_F(TileMapTest, TilesPastTheLevelKeepWhatIsWrittenUntilReset)
+{
+    map().setSize(3, 2);
+    placeTile(10, 4).solid = true;
+    map().drawBack();
+    EXPECT_EQ(map().getBackCount(), 1);
+    for (auto [columns, rows] : {std::pair{20, 50}, {3, 2}, {11, 5}, {1, 1}}) {
+        map().setSize(columns, rows);
+        EXPECT_TRUE(map().tileAt(10, 4).solid) << columns << " x " << rows;
+        EXPECT_TRUE(map().tileAt(10, 4).visible) << columns << " x " << rows;
+        EXPECT_FALSE(map().tileAt(10, 5).solid) << columns << " x " << rows;
+    }
+    map().reset();
+    EXPECT_FALSE(map().tileAt(10, 4).solid);
+    map().drawBack();
+    EXPECT_EQ(map().getBackCount(), 0);
+}
+
 TEST_F(TileMapTest, ResetBlanksEveryLiveTile)
 {
     for (int c = 0; c < kTileMapSize; c += 7) {

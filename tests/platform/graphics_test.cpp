@@ -170,3 +170,32 @@ TEST_F(GraphicsTest, SettingTheCurrentModeAgainChangesNothing)
     draw(quadrants, kWhole, {0, 0, 2, 2}, colorWhite);
     EXPECT_EQ(pixelAt(0, 0), colorRed);
 }
+
+// A frame with the same commands as the one shown is neither drawn nor presented; any change draws it, a texture
+// made or dropped in between included, and now and then an unchanged frame is shown anyway.
+TEST_F(GraphicsTest, AFrameLikeTheOneShownIsSkippedUnlessSomethingChanged)
+{
+    const auto frame = [&](tColor quadColour) {
+        gGraphics->beginFrame(true, colorWhite);
+        draw(quadrants, kWhole, {0, 0, 40, 40}, quadColour);
+        gGraphics->endFrame(true);
+    };
+    frame(colorWhite);
+    const unsigned long skipped = gGraphics->unchangedFramesSkipped;
+    frame(colorWhite);
+    EXPECT_EQ(gGraphics->unchangedFramesSkipped, skipped + 1);
+    EXPECT_EQ(pixelAt(5, 5), colorRed);
+
+    frame(0xFF0000FF);
+    EXPECT_EQ(gGraphics->unchangedFramesSkipped, skipped + 1);
+    EXPECT_EQ(pixelAt(5, 5), colorBlack); // red times blue
+
+    destroyTexture(createTexture(1, 1, quadrantPixels().data()));
+    frame(0xFF0000FF);
+    EXPECT_EQ(gGraphics->unchangedFramesSkipped, skipped + 1);
+
+    for (int i = 0; i < 100; ++i)
+        frame(0xFF0000FF);
+    EXPECT_GT(gGraphics->unchangedFramesSkipped, skipped + 90);
+    EXPECT_LT(gGraphics->unchangedFramesSkipped, skipped + 100);
+}

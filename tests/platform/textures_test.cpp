@@ -1,7 +1,10 @@
 // Texture manager on the headless device with the fixture pictures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/graphics.h"
+#include "platform/picture_cache.h"
 #include "platform/textures.h"
 #include "tests/platform/services_fixture.h"
 
@@ -94,6 +97,33 @@ TEST_F(TexturesTest, AnImageIdNeverCreatedDrawsNothing) {
     destRect ink;
     EXPECT_FALSE(inkBounds({0, 0, 64, 64}, ink));
     EXPECT_EQ(gTextures->imageCount(), images) << "drawing must not add an entry";
+}
+
+}  // namespace
+
+namespace {
+
+// Released pictures stay decoded below the manager: the same file comes back as the same texture, with the ids
+// counting from 1 again; a file changed on disk loads again.
+TEST_F(TexturesTest, ReleasedPicturesComeBackUndecodedUnlessTheFileChanged) {
+    gTextures->releaseAll();
+    const cTexture* sheet = gTextures->getTexture(gTextures->loadTexture("sheet.png"));
+    ASSERT_NE(sheet, nullptr);
+    gTextures->releaseAll();
+    EXPECT_GT(unusedPictureBytes(), 0u);
+    const unsigned again = gTextures->loadTexture("sheet.png");
+    EXPECT_EQ(again, 1u);
+    EXPECT_EQ(gTextures->getTexture(again), sheet);
+    EXPECT_EQ(unusedPictureBytes(), 0u);
+
+    const auto path = scratch / "assets" / "textures" / "changing.png";
+    std::filesystem::copy_file(scratch / "assets" / "textures" / "keyed.png", path);
+    const unsigned keyed = gTextures->loadTexture("changing.png");
+    const unsigned keyedWidth = gTextures->getTextureWidth(keyed);
+    gTextures->releaseAll();
+    std::filesystem::copy_file(scratch / "assets" / "textures" / "button150.png", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_NE(gTextures->getTextureWidth(gTextures->loadTexture("changing.png")), keyedWidth);
 }
 
 }  // namespace
