@@ -74,7 +74,6 @@ public:
         Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
         return chunk ? new cSoundClip{chunk, nullptr, path, {}} : nullptr;
     }
-    }
 
     void release(cSoundClip* clip) override {
         if (!clip) return;
