@@ -14,6 +14,9 @@ cTileMap* gRegisteredTileMap = nullptr;
 
 std::size_t gridIndex(int c, int r) { return static_cast<std::size_t>(c * kTileMapSize + r); }
 
+// Tile (c, r) of a level stored column by column, `rows` to a column.
+std::size_t levelIndex(int c, int r, int rows) { return static_cast<std::size_t>(c * rows + r); }
+
 bool insideGrid(int c, int r) { return c >= 0 && c < kTileMapSize && r >= 0 && r < kTileMapSize; }
 
 cTile makeBlankTile()
@@ -45,7 +48,7 @@ cTileMap::cTileMap(cGraphics* owner)
       frontQuads(kBatchCapacityQuads * kQuadCorners),
       batchIndices(kBatchCapacityQuads * kQuadIndices)
 {
-    levelTiles.assign(static_cast<std::size_t>(columns) * rows, blankTile);
+    levelTiles.assign(levelIndex(columns, 0, rows), blankTile);
     for (int k = 0; k < kBatchCapacityQuads; ++k)
         quadIndices(k * kQuadCorners, &batchIndices[static_cast<std::size_t>(k * kQuadIndices)]);
 }
@@ -95,24 +98,24 @@ void cTileMap::moveTiles(int newColumns, int newRows)
 {
     if (newColumns == columns && newRows == rows)
         return;
-    std::vector<cTile> moved(static_cast<std::size_t>(newColumns) * newRows, blankTile);
+    std::vector<cTile> moved(levelIndex(newColumns, 0, newRows), blankTile);
     const auto insideNew = [&](int c, int r) { return c < newColumns && r < newRows; };
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
-            cTile& tile = levelTiles[static_cast<std::size_t>(c) * rows + r];
+            cTile& tile = levelTiles[levelIndex(c, r, rows)];
             if (insideNew(c, r))
-                moved[static_cast<std::size_t>(c) * newRows + r] = tile;
+                moved[levelIndex(c, r, newRows)] = tile;
             else
                 tilesPastLevel.insert_or_assign(gridIndex(c, r), tile);
         }
     }
     for (auto entry = tilesPastLevel.begin(); entry != tilesPastLevel.end();) {
-        const int c = entry->first / kTileMapSize, r = entry->first % kTileMapSize;
+        const int c = static_cast<int>(entry->first / kTileMapSize), r = static_cast<int>(entry->first % kTileMapSize);
         if (!insideNew(c, r)) {
             ++entry;
             continue;
         }
-        moved[static_cast<std::size_t>(c) * newRows + r] = entry->second;
+        moved[levelIndex(c, r, newRows)] = entry->second;
         entry = tilesPastLevel.erase(entry);
     }
     levelTiles = std::move(moved);
@@ -123,7 +126,7 @@ void cTileMap::moveTiles(int newColumns, int newRows)
 cTile* cTileMap::findTile(int c, int r)
 {
     if (c < columns && r < rows)
-        return &levelTiles[static_cast<std::size_t>(c) * rows + r];
+        return &levelTiles[levelIndex(c, r, rows)];
     const auto found = tilesPastLevel.find(gridIndex(c, r));
     return found == tilesPastLevel.end() ? nullptr : &found->second;
 }
@@ -132,7 +135,7 @@ void cTileMap::update()
 {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            levelTiles[static_cast<std::size_t>(c) * rows + r].update();
+            levelTiles[levelIndex(c, r, rows)].update();
 }
 
 cTileMap::cViewWindow cTileMap::viewWindow() const

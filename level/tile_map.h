@@ -53,7 +53,7 @@ private:
     void moveTiles(int newColumns, int newRows);
 
     std::vector<cTile> levelTiles;   // columns * rows, tile (c, r) at c * rows + r
-    std::unordered_map<int, cTile> tilesPastLevel;  // by grid index c * kTileMapSize + r
+    std::unordered_map<std::size_t, cTile> tilesPastLevel;  // by grid index c * kTileMapSize + r
     cGraphics* graphics;
     std::vector<int> tileImages;
     int columns = 1;

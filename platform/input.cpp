@@ -64,14 +64,14 @@ bool cInput::readSnapshot(cInputSnapshot& snapshot) {
 void cInput::takeSnapshot(cInputSnapshot& snapshot) {
     pads = snapshot.pads;
     applyPadControls(snapshot);
-    for (int code = 0; code < kKeyCodes; ++code) {
+    for (std::size_t code = 0; code < static_cast<std::size_t>(kKeyCodes); ++code) {
         keysPressed[code] = snapshot.keysPressed[code];
         keys[code] = snapshot.keysPressed[code] ? kKeyDown : snapshot.keys[code];
     }
     mouseState.lX = snapshot.mouseDx;
     mouseState.lY = snapshot.mouseDy;
     mouseState.lZ = 0;
-    for (int button = 0; button < kMouseButtons; ++button) {
+    for (std::size_t button = 0; button < static_cast<std::size_t>(kMouseButtons); ++button) {
         buttonsPressed[button] = snapshot.buttonsPressed[button];
         mouseState.buttons[button] = snapshot.buttonsPressed[button] ? kKeyDown : snapshot.buttons[button];
     }

@@ -215,9 +215,9 @@ void cInputScript::applyPads(cInputSnapshot& snapshot) const
                 static_cast<std::int16_t>(hold.value);
 }
 
-bool cInputScript::cSpan::covers(int frame) const
+bool cInputScript::cSpan::covers(int at) const
 {
-    return frame >= firstFrame && frame <= lastFrame;
+    return at >= firstFrame && at <= lastFrame;
 }
 
 // Without focus a window hears nothing: holds, taps and moves of those frames are lost.

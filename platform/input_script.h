@@ -43,7 +43,7 @@ private:
     {
         int firstFrame;
         int lastFrame;
-        bool covers(int frame) const;
+        bool covers(int at) const;
     };
     struct cHold : cSpan
     {

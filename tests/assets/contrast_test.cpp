@@ -242,8 +242,8 @@ std::vector<cTone> stageTones(const char* levelFile)
         for (int index : used[kind])
             for (int y = 0; y < kCellPx; ++y)
                 for (int x = 0; x < kCellPx; ++x) {
-                    const tColor pixel = tiles.argb[static_cast<size_t>((index / 8 * kCellPx + y) * tiles.width +
-                                                                        index % 8 * kCellPx + x)];
+                    const tColor pixel = tiles.argb[static_cast<size_t>(index / 8 * kCellPx + y) * tiles.width +
+                                                    static_cast<size_t>(index % 8 * kCellPx + x)];
                     if ((pixel >> 24) >= 128)
                         values.push_back(luminance(pixel));
                 }

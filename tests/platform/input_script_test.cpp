@@ -103,7 +103,7 @@ TEST(InputScript, TapsAreSeenOnlyAsPressesAndAnUnfocusedWindowHearsNothing)
     EXPECT_EQ(frames[1].keys[kEscape], 0);
     EXPECT_FALSE(frames[0].keysPressed[kEscape]);
     EXPECT_FALSE(frames[1].focusLost);
-    for (int frame : {2, 3}) {
+    for (std::size_t frame : {2u, 3u}) {
         EXPECT_TRUE(frames[frame].focusLost) << frame + 1;
         EXPECT_EQ(frames[frame].keys[kRight], 0) << frame + 1;
         EXPECT_FALSE(frames[frame].keysPressed[kReturn]) << frame + 1;
