@@ -145,8 +145,8 @@ TEST_P(TextContrast, TextStandsOutFromThePictureBehindIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextContrast, ::testing::ValuesIn(kTextSpots),
-                         [](const ::testing::TestParamInfo<cTextSpot>& info) {
-                             std::string name = info.param.what;
+                         [](const ::testing::TestParamInfo<cTextSpot>& spotInfo) {
+                             std::string name = spotInfo.param.what;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
