@@ -38,11 +38,14 @@ cPixels toTextureCanvas(const cPixels& picture) {
     return canvas;
 }
 
+void reportUnreadablePicture(const std::string& path) {
+    std::fprintf(stderr, "Picture \"%s\" cannot be read; it is drawn blank\n", path.c_str());
+}
+
 bool loadPicture(const std::string& path, cLoadedPicture& out) {
     cPixels picture;
     if (!decodePictureFile(path, picture)) {
-        // Whoever asked draws the blank stand-in; the missing picture is named once here.
-        std::fprintf(stderr, "Picture \"%s\" cannot be read; it is drawn blank\n", path.c_str());
+        reportUnreadablePicture(path);
         return false;
     }
     const cPixels canvas = toTextureCanvas(picture);

@@ -39,4 +39,6 @@ bool isSanePngHeader(const unsigned char* header);
 bool decodePictureFile(const std::string& path, cPixels& out);
 
 // Decode, key and pad, and upload; false when the file cannot be read or the texture not made.
+// Names a picture that cannot be read, once, on stderr; whoever asked for it draws the blank stand-in.
+void reportUnreadablePicture(const std::string& path);
 bool loadPicture(const std::string& path, cLoadedPicture& out);

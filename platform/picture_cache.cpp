@@ -60,7 +60,10 @@ void trimUnused(std::size_t budget) {
 
 bool acquirePicture(const std::string& path, cLoadedPicture& out) {
     cFileStamp stamp;
-    if (!stampOf(path, stamp)) return false;
+    if (!stampOf(path, stamp)) {
+        reportUnreadablePicture(path);
+        return false;
+    }
     auto cached = gPictures.find(path);
     if (cached != gPictures.end() && !(cached->second.stamp == stamp) && cached->second.uses == 0) {
         destroyEntry(cached);

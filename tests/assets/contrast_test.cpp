@@ -134,6 +134,7 @@ protected:
 
 TEST_P(TextContrast, TextStandsOutFromThePictureBehindIt)
 {
+    drawForReal();
     const cTextSpot& spot = GetParam();
     if (spot.input[0] != '\0')
         script(spot.input);

@@ -85,9 +85,13 @@ FIRST_STATE = {
     "assets/textures/tiles_ice.png": 25,
     "assets/audio/world3.mp3": 27,
     "assets/levels/level4fin3.qmtl": 27,
+    "assets/textures/backdrop_glacier.png": 27,
+    "assets/textures/tiles_glacier.png": 27,
 }
-# Files no run reads: the fonts' licence texts ship beside them; no stage places these hints.
+# Files no run reads: the fonts' licence texts ship beside them; no stage places these hints; the icons
+# are installed for the desktop, not loaded by the game.
 NOT_READ_SUFFIXES = (".license.txt", "hint_down.png", "hint_down_left.png", "hint_down_right.png")
+NOT_READ_FOLDERS = ("assets/icons",)
 
 FAULTS = ("deleted", "emptied", "garbled")
 
@@ -96,7 +100,7 @@ def content_files(assets):
     for folder, _, names in os.walk(assets):
         for name in sorted(names):
             path = os.path.relpath(os.path.join(folder, name), os.path.dirname(assets))
-            if not name.endswith(NOT_READ_SUFFIXES):
+            if not name.endswith(NOT_READ_SUFFIXES) and not path.startswith(NOT_READ_FOLDERS):
                 yield path
 
 
