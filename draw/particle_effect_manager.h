@@ -6,11 +6,9 @@
 
 #include "draw/particle_effect.h"
 
-class cGraphics;
-
 class cParticleEffectManager {
 public:
-    explicit cParticleEffectManager(cGraphics* owner);
+    cParticleEffectManager();
 
     cParticleEffect* createEffect(int image);
     cParticleEffect* createEffectFromFile(const std::string& name);
@@ -23,6 +21,5 @@ public:
     unsigned size() const { return static_cast<unsigned>(effects.size()); }
 
 private:
-    cGraphics* graphics;
     std::map<unsigned, cParticleEffect> effects;
 };

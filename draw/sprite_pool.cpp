@@ -1,7 +1,7 @@
 // Sprite pool: ids are the current number of sprites, so they restart at 1 after clear().
 #include "draw/sprite_pool.h"
 
-cSpritePool::cSpritePool(cGraphics* graphics) : graphics(graphics) { addPlaceholder(); }
+cSpritePool::cSpritePool() { addPlaceholder(); }
 
 void cSpritePool::addPlaceholder() { sprites.emplace(0u, cSprite(0, 0)); }
 

@@ -8,7 +8,7 @@
 
 class cSpritePool {
 public:
-    explicit cSpritePool(cGraphics* graphics);
+    cSpritePool();
     cSpritePool(const cSpritePool&) = delete;
     cSpritePool& operator=(const cSpritePool&) = delete;
 
@@ -19,6 +19,5 @@ public:
 private:
     void addPlaceholder();
 
-    cGraphics* graphics;
     std::map<unsigned, cSprite> sprites;
 };

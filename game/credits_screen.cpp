@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr unsigned kSparklesId = 1;
 constexpr unsigned kRocketId = 2;
 constexpr unsigned kExplosionId = 3;
 constexpr float kRocketClimb = 5.0f;       // px per frame

@@ -35,7 +35,7 @@ void cAnimation::setFrameDuration(unsigned index, unsigned durationMs) {
     overwriteOrAppend(durations, index, durationMs);
 }
 
-cAnimationManager::cAnimationManager(cGraphics* graphics) : graphics(graphics) { addBuiltInAnimation(); }
+cAnimationManager::cAnimationManager() { addBuiltInAnimation(); }
 
 void cAnimationManager::addBuiltInAnimation() { animations[0] = {{0u}, {kBuiltInFrameMs}, kLoopForever}; }
 

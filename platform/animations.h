@@ -37,7 +37,7 @@ struct cSheetOrigin {
 
 class cAnimationManager {
 public:
-    explicit cAnimationManager(cGraphics* graphics);
+    cAnimationManager();
 
     unsigned createAnimation(const std::vector<unsigned>& imageIds, unsigned durationMs);
     unsigned createFromSheet(unsigned textureId, unsigned frameCount, unsigned durationMs, unsigned frameWidth,
@@ -59,7 +59,6 @@ private:
     cAnimation* find(unsigned id);
     void addBuiltInAnimation();
 
-    cGraphics* graphics;
     std::map<unsigned, cAnimation> animations;
 };
 

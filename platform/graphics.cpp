@@ -20,6 +20,7 @@
 cGraphics* gGraphics = nullptr;
 cTextureManager* gTextures = nullptr;
 cAnimationManager* gAnimations = nullptr;
+cTimer* gFrameTimer = nullptr;
 cWorldOffset* gWorldOffset = nullptr;
 
 namespace {
@@ -77,11 +78,11 @@ void cGraphics::createServices()
     frameTimer = new cTimer();
     worldOffset = new cWorldOffset();
     textures = new cTextureManager(this);
-    animations = new cAnimationManager(this);
+    animations = new cAnimationManager();
     tileMap = new cTileMap(this);
     registerTileMap(tileMap);
-    spritePool = new cSpritePool(this);
-    particleEffects = new cParticleEffectManager(this);
+    spritePool = new cSpritePool();
+    particleEffects = new cParticleEffectManager();
     fonts = new cFontManager(this);
 }
 
@@ -93,6 +94,7 @@ void cGraphics::publishServices()
         gAnimations = animations;
     if (gWorldOffset == nullptr)
         gWorldOffset = worldOffset;
+    gFrameTimer = frameTimer; // the newest device paces the frames
 }
 
 void cGraphics::beginFrame(const bool& clear, const tColor& colour)
@@ -159,7 +161,7 @@ template <typename T> void release(T*& owned)
 
 void cGraphics::shutdown()
 {
-    release(frameTimer);
+    release(frameTimer, gFrameTimer);
     release(worldOffset, gWorldOffset);
     release(textures, gTextures);
     release(animations, gAnimations);

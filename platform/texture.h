@@ -10,5 +10,3 @@ cTexture* createTexture(int width, int height, const tColor* pixels);
 // Replaces the whole picture of a texture with width x height ARGB pixels of the same size.
 bool updateTexture(cTexture* texture, const tColor* pixels);
 void destroyTexture(cTexture* texture);
-int textureWidth(const cTexture* texture);
-int textureHeight(const cTexture* texture);

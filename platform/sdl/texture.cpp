@@ -33,13 +33,3 @@ void destroyTexture(cTexture* texture)
     SDL_DestroyTexture(texture->texture);
     delete texture;
 }
-
-int textureWidth(const cTexture* texture)
-{
-    return texture != nullptr ? texture->width : 0;
-}
-
-int textureHeight(const cTexture* texture)
-{
-    return texture != nullptr ? texture->height : 0;
-}

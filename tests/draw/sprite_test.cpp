@@ -126,7 +126,7 @@ TEST_F(SpriteTest, AnimatedSpritesMeasureTheFirstFrame) {
 }
 
 TEST(SpritePool, IdsCountFromOneAndRestartAfterClear) {
-    cSpritePool pool(nullptr);
+    cSpritePool pool;
     cSprite* first = pool.createSprite(5);
     cSprite* second = pool.createSprite(6);
     EXPECT_EQ(first->id, 1);
