@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kGridTileCount = kTileMapSize * kTileMapSize;
-constexpr float kTilesPerPixel = 0.03125f;  // 1 / kTileSizePx
 
 cTileMap* gRegisteredTileMap = nullptr;
 

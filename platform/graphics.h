@@ -6,6 +6,7 @@
 #include "platform/dest_rect.h"
 #include "platform/quad.h"
 #include "platform/result.h"
+#include "platform/screen_size.h"
 #include "platform/texture.h"
 #include "platform/uv_rect.h"
 #include "platform/vertex.h"
@@ -21,9 +22,6 @@ class cTileMap;
 class cSpritePool;
 class cParticleEffectManager;
 class cFontManager;
-
-constexpr int kScreenWidth = 800;  // pixels of the picture
-constexpr int kScreenHeight = 600;
 
 class cGraphics
 {
@@ -69,5 +67,4 @@ private:
 };
 
 extern cGraphics* gGraphics;
-extern cTextureManager* gTextures;
-extern cAnimationManager* gAnimations;
+extern cTimer* gFrameTimer; // the frame timer, published by cGraphics::init
