@@ -100,7 +100,7 @@ void drawLevelObjects()
 
 void drawCursorAndWipe(const cGame& game)
 {
-    if (!game.stageFacts.blockTool) return; // nor the wipe that follows a drawn block
+    if (!game.stageFacts.blockTool) return;
     game.cursor->draw();
     drawBlockedCursor(game);
     if (!game.wipeActive) return;
