@@ -11,6 +11,7 @@
 #include "app/timer.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/graphics.h"
 #include "platform/window.h"
 
 #include <iostream>

@@ -15,7 +15,6 @@
 
 cInput* gInput = nullptr;
 cSound* gSound = nullptr;
-cTimer* gFrameTimer = nullptr;
 cGUIManager* gGUI = nullptr;
 cPhysics* gPhysics = nullptr;
 
@@ -49,7 +48,6 @@ bool startGraphics(bool fullscreen)
         showError("Direct3D did not initialize.");
         return false;
     }
-    gFrameTimer = gGraphics->frameTimer;
     return true;
 }
 
@@ -86,5 +84,4 @@ void shutDown()
     deleteObject(gGraphics);
     deleteObject(gGUI);
     deleteObject(gPhysics);
-    gFrameTimer = nullptr;
 }

@@ -39,5 +39,3 @@ private:
     std::int64_t measuredTicks() const;
     float toSeconds(std::int64_t ticks) const;
 };
-
-extern cTimer* gFrameTimer; // the frame timer, owned by cGraphics

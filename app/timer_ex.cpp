@@ -3,7 +3,7 @@
 
 void cTimerEx::restart(float newDuration)
 {
-    if (newDuration != kKeepDuration)
+    if (newDuration != static_cast<float>(kKeepValue))
         duration = newDuration;
     cTimer::restart();
 }

@@ -41,7 +41,7 @@ void cParticle::update()
     if (animState.stopped)
         return;
     speed = std::max(speed + acceleration, minSpeed);
-    // Not adjustAlpha: its signed 8-bit delta cannot carry fade rates above 128.
+    // In int: fade rates run above 128.
     const int alpha = std::max(static_cast<int>(alphaOf(color)) - fadeRate, 0);
     color = (color & 0x00FFFFFFu) | (static_cast<std::uint32_t>(alpha) << 24);
     if (alpha == 0)

@@ -22,8 +22,7 @@ cParticleEffect* cParticleEffectManager::createEffect(int image)
 
 cParticleEffect* cParticleEffectManager::createEffectFromFile(const std::string& name)
 {
-    const uvRect wholePicture = setUvRect(0.0f, 1.0f, 0.0f, 1.0f);
-    return createEffect(static_cast<int>(gTextures->loadImage(name, wholePicture)));
+    return createEffect(static_cast<int>(gTextures->loadImage(name, kWholePicture)));
 }
 
 // Copies the look, place and motion of the source; its recolour, jitter and tag stay at their defaults.

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFrameWidthPx = 48;
 constexpr int kFrameHeightPx = 96;
-constexpr int kTilePx = 32;
 constexpr int kTurnAfterFrames = 20;     // walking fewer frames than this into a wall makes a bump
 constexpr int kLedgeStandFrames = 50;
 constexpr int kRestFrames = 300;         // five seconds
@@ -197,10 +196,10 @@ void cBlackPen::hop()
 
 bool isLedgeAhead(const cEntity& e)
 {
-    int column = static_cast<int>(std::floor(e.sprite->x / kTilePx));
+    int column = static_cast<int>(std::floor(e.sprite->x / kTileSizePx));
     if (e.velocityX > 0.0f) ++column;
     if (column < 0) return false;
-    const int row = static_cast<int>(std::floor((e.sprite->y + e.sprite->getHeight()) / kTilePx));
+    const int row = static_cast<int>(std::floor((e.sprite->y + e.sprite->getHeight()) / kTileSizePx));
     if (column >= kTileMapSize || row < 0 || row >= kTileMapSize) return true;
     return !gGraphics->tileMap->tileAt(column, row).solid;
 }

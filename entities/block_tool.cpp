@@ -101,7 +101,7 @@ void cBlockTool::refill()
 void cBlockTool::reset(int newLimit)
 {
     used = 0;
-    if (newLimit != kKeepBlockLimit) {
+    if (newLimit != kKeepValue) {
         limit = newLimit;
     }
 }

@@ -2,9 +2,10 @@
 // player's colour, from a limited supply that refills while the player stands still.
 #pragma once
 
+#include "app/keep_value.h"
+
 class cTile;
 
-constexpr int kKeepBlockLimit = 751;    // passed to reset, keeps the current limit
 constexpr int kDefaultBlockLimit = 50;
 constexpr int kDrawnBlockIndex = 95;    // tileIndex of a crayon block
 constexpr int kRefusedSpotIndex = 96;   // tileIndex of a spot refused because an entity stood there

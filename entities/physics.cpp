@@ -21,7 +21,7 @@ constexpr int kHighJumpArenaClass = 1;
 
 bool inArena()
 {
-    return gGame->state == kStateArena;
+    return gGame->stageFacts.arenaRules;
 }
 
 bool isPlayerWith(const cEntity* e, tColor powerUp)

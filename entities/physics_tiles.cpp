@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/sprite.h"
+#include "entities/block_tool.h"
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "entities/tile_grid.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kHeadBoxInsetPx = 5;          // the head test ignores the box's first pixels
 constexpr float kBelowCeilingPx = 3.0f;     // a bumped head is put this far below the tile top
 constexpr float kRightOfWallPx = 34.0f;     // a left wall push leaves two pixels of gap
-constexpr int kDrawnBlockTileIndex = 95;    // crayon blocks are never slippery
 
 // The tile rows and columns an entity occupies, from its sprite.
 struct cSpan {
@@ -46,14 +46,15 @@ bool solidAndOverlapping(const cBox& a, int column, int row)
 // The column of the left wall push: floor(x / 32), but 1 left of the world.
 int leftWallColumn(const cEntity* e)
 {
-    const float column = std::floor(e->sprite->getX() * kTileScale);
+    const float column = std::floor(e->sprite->getX() * kTilesPerPixel);
     return column < 0.0f ? 1 : static_cast<int>(column);
 }
 
 bool landingIsJudged(const cEntity* e)
 {
     const bool isPlayer = static_cast<const cEntity*>(gGame->player1) == e;
-    return gGame->state == kStateBonusStage3 || (isPlayer && gGame->state == kStateStage3);
+    const eIcyGround icy = gGame->stageFacts.icyGround;
+    return icy == eIcyGround::everyone || (isPlayer && icy == eIcyGround::playerOnly);
 }
 
 } // namespace
@@ -143,7 +144,7 @@ void cPhysics::resolveTiles(cEntity* e)
     }
 }
 
-// The box reaches one pixel into the row it stands on. On the two icy stages the landing also
+// The box reaches one pixel into the row it stands on. On icy ground the landing also
 // decides whether the ground is slippery: everywhere but on drawn blocks.
 void cPhysics::landOn(cEntity* e, const cTile& ground)
 {
@@ -151,8 +152,8 @@ void cPhysics::landOn(cEntity* e, const cTile& ground)
     e->jumping = false;
     e->setY(ground.y - static_cast<float>(e->boxH) + 1.0f);
     if (landingIsJudged(e)) {
-        slippery = ground.tileIndex != kDrawnBlockTileIndex;
-    } else if (gGame->state != kStateStage3) {
+        slippery = ground.tileIndex != kDrawnBlockIndex;
+    } else if (gGame->stageFacts.icyGround == eIcyGround::none) {
         slippery = false;
     }
 }

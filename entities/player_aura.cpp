@@ -53,7 +53,7 @@ void configure(cParticleEffect& effect, const cAuraEmitter& row)
 
 void cPlayer::createAura()
 {
-    const unsigned image = gTextures->loadImage("particle02.png", uvRect{0.0f, 1.0f, 0.0f, 1.0f});
+    const unsigned image = gTextures->loadImage("particle02.png", kWholePicture);
     for (std::size_t i = 0; i < kAuraEmitters; ++i) {
         aura[i] = std::make_unique<cParticleEffect>(0, static_cast<int>(image));
         configure(*aura[i], kAuraEmitterTable[i]);

@@ -9,6 +9,7 @@
 #include "entities/player.h"
 #include "entities/tile_grid.h"
 #include "game/game.h"
+#include "level/floor.h"
 #include "level/tile.h"
 #include "platform/input.h"
 #include "platform/key_codes.h"
@@ -20,10 +21,8 @@ constexpr float kSlipperyAcceleration = 0.02f; // px per frame per frame
 constexpr float kSlipperyFriction = 0.01f;
 constexpr float kStopBelowVelocity = 0.1f;     // sliding slower than this stops dead
 constexpr float kArenaFrictionShare = 0.5f;    // of the player's acceleration
-constexpr float kPracticeRefillIdleS = 0.5f;
 constexpr float kRefillIdleS = 1.0f;
 constexpr float kSlipperyRefillIdleS = 4.0f;
-constexpr int kFloorPieceIndex = 78;
 constexpr int kDugTileIndex = 95;
 
 using tKeys = std::initializer_list<unsigned char>;
@@ -122,7 +121,7 @@ float accelerationToward(float velocityX, float direction, float acceleration)
 
 bool isFloorPiece(const cTile* tile)
 {
-    return tile && tile->tileIndex == kFloorPieceIndex;
+    return tile && tile->tileIndex == kFloorPieceTileIndex;
 }
 
 void dig(cTile* tile)
@@ -137,8 +136,8 @@ void digUnderFeet(const cPlayer* p)
 {
     const float x = p->sprite->getX();
     const float width = p->sprite->getWidth();
-    const int row = static_cast<int>(std::floor((p->sprite->getY() + p->sprite->getHeight()) * kTileScale));
-    auto columnOf = [](float px) { return static_cast<int>(std::floor(px * kTileScale)); };
+    const int row = static_cast<int>(std::floor((p->sprite->getY() + p->sprite->getHeight()) * kTilesPerPixel));
+    auto columnOf = [](float px) { return static_cast<int>(std::floor(px * kTilesPerPixel)); };
     cTile* leftFoot = gridTile(columnOf(x), row);
     cTile* rightFoot = gridTile(columnOf(x + width), row);
     cTile* middle = gridTile(columnOf(x + width * 0.5f), row);
@@ -224,8 +223,8 @@ void cInput::controlPlayer()
         p->velocityX = 0.0f;
         if (onGround(p)) {
             standIdle(p);
-            if (gGame->state == kStatePractice) {
-                refillWhileIdle(p, kPracticeRefillIdleS);
+            if (const auto quick = gGame->stageFacts.quickRefillIdleSeconds) {
+                refillWhileIdle(p, *quick);
             }
             refillWhileIdle(p, kRefillIdleS);
         }

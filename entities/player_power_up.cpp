@@ -24,8 +24,8 @@ constexpr cPowerUpDuration kPowerUpDurations[] = {
 void cPlayer::setPowerUp(tColor colour)
 {
     if (colour != kNoPowerUp) {
-        gGame->blockTool->reset(kKeepBlockLimit);
-        powerUpTimer.restart(kKeepDuration);
+        gGame->blockTool->reset(kKeepValue);
+        powerUpTimer.restart(kKeepValue);
     }
     if (colour == powerUp) {
         return;

@@ -9,7 +9,7 @@
 
 int tileOf(float pixel)
 {
-    const int tile = static_cast<int>(std::floor(pixel * kTileScale));
+    const int tile = static_cast<int>(std::floor(pixel * kTilesPerPixel));
     return tile < 0 ? 0 : tile;
 }
 

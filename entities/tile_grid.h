@@ -2,9 +2,9 @@
 // count as empty and have no position to push against.
 #pragma once
 
-class cTile;
+#include "level/tile_map.h"
 
-constexpr float kTileScale = 0.03125f; // 1 / 32: tiles per pixel
+class cTile;
 
 // floor(v / 32), raised to 0 when negative.
 int tileOf(float pixel);

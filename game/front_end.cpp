@@ -76,7 +76,7 @@ void startMusic(const std::string& name, bool loop)
 
 int loadWholeImage(const std::string& name)
 {
-    return static_cast<int>(gTextures->loadImage(name, setUvRect(0.0f, 1.0f, 0.0f, 1.0f)));
+    return static_cast<int>(gTextures->loadImage(name, kWholePicture));
 }
 
 void drawShadowed(unsigned fontId, const char* text, const destRect& area, tColor colour, tColor shadow,

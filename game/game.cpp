@@ -34,7 +34,7 @@ cGame::cGame(cSpritePool* spritePool)
     countdown = new cTimerEx();
     levelTimer = new cTimerEx();
     blockTool = new cBlockTool();
-    blockTool->reset(kKeepBlockLimit);
+    blockTool->reset(kKeepValue);
     blockGauge = new cBlockGauge(blockTool);
     blockGauge->setPosition(kGaugeCrayonX, kGaugeCrayonY);
     backdrop1 = new cTile();

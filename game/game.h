@@ -3,6 +3,7 @@
 // an odd state from anywhere changes screens on the next frame.
 #pragma once
 
+#include "level/stage_facts.h"
 #include "platform/colors.h"
 
 #include <string>
@@ -80,6 +81,7 @@ public:
     int bebosTotal = 0;
     tAction restartLevel = nullptr; // start function of the current level
     int state = kStateEnterTitle;
+    cStageFacts stageFacts; // of the level being played, set by its set-up
     bool paused = false;
     bool updating = false; // inside update(), where the first transition written in the frame wins
     bool wipeActive = false;

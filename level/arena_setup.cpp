@@ -98,6 +98,7 @@ void cGame::setupArena()
     clearPreviousScreen(*this);
     if (!loadLevelOrGiveUp(*this, kArenaFile)) return;
     cTrigger::first()->callback = doNothing;
+    stageFacts = kArenaFacts;
     countdown->restart(1.0f);
     countdown->stop();
     setupPauseMenu();

@@ -6,14 +6,14 @@ namespace {
 int followAxisX(int camera, float player)
 {
     if (player - camera < kCameraMarginPx) return static_cast<int>(player) - kCameraMarginPx;
-    if (camera + kViewWidthPx - player < kCameraMarginPx)
-        return static_cast<int>(player) - (kViewWidthPx - kCameraMarginPx);
+    if (camera + kScreenWidth - player < kCameraMarginPx)
+        return static_cast<int>(player) - (kScreenWidth - kCameraMarginPx);
     return camera;
 }
 
 int followAxisY(int camera, float player)
 {
-    if (player - camera < kCameraMarginPx || camera + kViewHeightPx - player < kCameraMarginPx)
+    if (player - camera < kCameraMarginPx || camera + kScreenHeight - player < kCameraMarginPx)
         return static_cast<int>(player) - kCameraMarginPx;
     return camera;
 }
@@ -30,8 +30,8 @@ int fitToLevel(int camera, int levelSize, int viewSize)
 
 cCameraPoint followPlayer(cCameraPoint camera, float playerX, float playerY, int levelWidth, int levelHeight)
 {
-    camera.x = fitToLevel(followAxisX(camera.x, playerX), levelWidth, kViewWidthPx);
-    camera.y = fitToLevel(followAxisY(camera.y, playerY), levelHeight, kViewHeightPx);
+    camera.x = fitToLevel(followAxisX(camera.x, playerX), levelWidth, kScreenWidth);
+    camera.y = fitToLevel(followAxisY(camera.y, playerY), levelHeight, kScreenHeight);
     return camera;
 }
 

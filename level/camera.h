@@ -2,8 +2,8 @@
 // centre a level smaller than the view, and place the backdrop for parallax.
 #pragma once
 
-constexpr int kViewWidthPx = 800;
-constexpr int kViewHeightPx = 600;
+#include "platform/screen_size.h"
+
 constexpr int kCameraMarginPx = 300;       // the player's left and top edges stay this far inside the view
 constexpr int kArenaCameraX = 400;         // the two-player arena's fixed view
 constexpr int kArenaCameraY = 100;

@@ -16,7 +16,7 @@ int signImage(unsigned hintType)
 {
     if (hintType >= kHintTypeCount)
         return 0;
-    return static_cast<int>(gTextures->loadImage(kHintImages[hintType], setUvRect(0.0f, 1.0f, 0.0f, 1.0f)));
+    return static_cast<int>(gTextures->loadImage(kHintImages[hintType], kWholePicture));
 }
 
 } // namespace

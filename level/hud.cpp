@@ -25,7 +25,6 @@ constexpr unsigned kFormatLeft = 0;
 constexpr uvRect kHudFrameUv{0.0f, 1.0f, 0.0f, 0.047f};
 constexpr uvRect kLifeIconUv{0.0f, 0.033203125f, 0.048828125f, 0.0810546875f};
 constexpr uvRect kGaugeFrameUv{0.0f, 0.195f, 0.081f, 0.20833f};
-constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
 
 struct cHudText {
     const char* format;
@@ -79,7 +78,7 @@ void cGame::setupHud()
     hudIcon->setImage(static_cast<int>(gTextures->createImage(hud, kLifeIconUv)));
     setupFadingBlock(*blockImage);
     crayonLeft = kInitialCrayon;
-    blockGauge->crayon.setImage(static_cast<int>(gTextures->loadImage("crayongauge.png", kWholeImage)));
+    blockGauge->crayon.setImage(static_cast<int>(gTextures->loadImage("crayongauge.png", kWholePicture)));
     blockGauge->frame.setImage(static_cast<int>(gTextures->createImage(hud, kGaugeFrameUv)));
     gFonts->loadFont("Seriffic Grunge.ttf", false, kHudFontHeight, false, false);
 }

@@ -26,10 +26,8 @@ std::string gLevelFolder = "assets/levels/";
 
 namespace {
 
-constexpr int kTilePx = 32;
 constexpr int kFirstInvisibleIndex = 64; // tile indices from here on are never drawn
 constexpr unsigned kExitParticleCount = 200;
-constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
 
 std::optional<cLevelFile> readLevelFile(const std::string& path)
 {
@@ -62,7 +60,7 @@ void loadPictures(cGame& game, const cLevelFile& level)
     gGraphics->tileMap->loadTileset(level.tileset);
     cTile* const backdrops[kLevelBackdropCount] = {game.backdrop1, game.backdrop2, game.backdrop3};
     for (int i = 0; i < kLevelBackdropCount; ++i) {
-        backdrops[i]->setImage(static_cast<int>(gTextures->loadImage(level.backdrops[static_cast<std::size_t>(i)], kWholeImage)));
+        backdrops[i]->setImage(static_cast<int>(gTextures->loadImage(level.backdrops[static_cast<std::size_t>(i)], kWholePicture)));
         backdrops[i]->setPosition(0.0f, 0.0f);
     }
 }
@@ -95,7 +93,7 @@ void fillTiles(const cLevelFile& level)
             tile.setTileIndex(record.tileIndex);
             tile.foreground = record.foreground;
             tile.visible = record.tileIndex < kFirstInvisibleIndex;
-            tile.setPosition(static_cast<float>(kTilePx * c), static_cast<float>(kTilePx * r));
+            tile.setPosition(static_cast<float>(kTileSizePx * c), static_cast<float>(kTileSizePx * r));
         }
     }
 }
@@ -104,8 +102,8 @@ void applyLevel(cGame& game, const cLevelFile& level)
 {
     loadPictures(game, level);
     loadMusic(game, level);
-    game.levelWidth = kTilePx * level.columns;
-    game.levelHeight = kTilePx * level.rows;
+    game.levelWidth = kTileSizePx * level.columns;
+    game.levelHeight = kTileSizePx * level.rows;
     gGraphics->tileMap->setSize(level.columns, level.rows);
     game.playerStartX = level.playerStartX;
     game.playerStartY = level.playerStartY;

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kTilePx = 32;
-constexpr int kBlockTileIndex = 95; // a block the crayon drew
 
 bool playerIsDead(const cGame& game)
 {
@@ -82,7 +80,7 @@ void tintWithPlayerColour(cGame& game)
 void runWorldFrame(cGame& game)
 {
     game.updateCamera();
-    if (!isToolFreeLevelState(game.state)) {
+    if (game.stageFacts.blockTool) {
         game.blockTool->update();
         game.blockGauge->update();
     }
@@ -102,7 +100,7 @@ void drawLevelObjects()
 
 void drawCursorAndWipe(const cGame& game)
 {
-    if (isToolFreeLevelState(game.state)) return;
+    if (!game.stageFacts.blockTool) return;
     game.cursor->draw();
     drawBlockedCursor(game);
     if (!game.wipeActive) return;
@@ -111,14 +109,9 @@ void drawCursorAndWipe(const cGame& game)
 
 } // namespace
 
-bool isToolFreeLevelState(int state)
-{
-    return state == kStateArena || state == kStateBonusStage2 || state == kStateBonusStage3;
-}
-
 eCursorLook cursorLook(const cTile& tile, bool blocksLeft, bool entityInTile)
 {
-    if (tile.tileIndex == kBlockTileIndex && !tile.visible && blocksLeft) return kCursorFreeAgain;
+    if (tile.tileIndex == kDrawnBlockIndex && !tile.visible && blocksLeft) return kCursorFreeAgain;
     if (!blocksLeft || tile.visible || entityInTile) return kCursorRefused;
     return kCursorFree;
 }
@@ -129,11 +122,11 @@ void drawBlockedCursor(const cGame& game)
     const int worldX = static_cast<std::int16_t>(mouse & 0xFFFF) + gWorldOffset->x;
     const int worldY = static_cast<std::int16_t>(mouse >> 16) + gWorldOffset->y;
     // Left of or above a level smaller than the view there is no tile, and no block can be drawn.
-    if (worldX < 0 || worldY < 0 || worldX >= kTileMapSize * kTilePx || worldY >= kTileMapSize * kTilePx) {
+    if (worldX < 0 || worldY < 0 || worldX >= kTileMapSize * kTileSizePx || worldY >= kTileMapSize * kTileSizePx) {
         game.drawCursor->draw();
         return;
     }
-    const cTile& tile = gGraphics->tileMap->tileAt(worldX / kTilePx, worldY / kTilePx);
+    const cTile& tile = gGraphics->tileMap->tileAt(worldX / kTileSizePx, worldY / kTileSizePx);
     const bool blocksLeft = game.blockTool->used < game.blockTool->limit;
     const bool entityInTile = gPhysics->boxTouchesEntity(tile.ix, tile.iy, tile.width, tile.height);
     switch (cursorLook(tile, blocksLeft, entityInTile)) {
@@ -189,6 +182,6 @@ void cGame::updateCamera()
                                              player1->sprite->y, levelWidth, levelHeight);
     gWorldOffset->x = camera.x;
     gWorldOffset->y = camera.y;
-    backdrop1->setX(backdropParallax(backdrop1->getX(), camera.x, levelWidth, kViewWidthPx, backdrop1->width));
-    backdrop1->setY(backdropParallax(backdrop1->getY(), camera.y, levelHeight, kViewHeightPx, backdrop1->height));
+    backdrop1->setX(backdropParallax(backdrop1->getX(), camera.x, levelWidth, kScreenWidth, backdrop1->width));
+    backdrop1->setY(backdropParallax(backdrop1->getY(), camera.y, levelHeight, kScreenHeight, backdrop1->height));
 }

@@ -6,9 +6,6 @@ class cGame;
 
 constexpr float kRestartAfterDeathSeconds = 4.0f;
 
-// True in the states where the block tool, its gauge, the cursor and the wipe are left out.
-bool isToolFreeLevelState(int state);
-
 class cTile;
 
 enum eCursorLook {

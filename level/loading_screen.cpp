@@ -14,8 +14,7 @@ constexpr int kLoadingFontHeight = 30;
 
 void cGame::showLoadingScreen()
 {
-    constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
-    loadingScreen->setImage(static_cast<int>(gTextures->loadImage("loading.png", kWholeImage)));
+    loadingScreen->setImage(static_cast<int>(gTextures->loadImage("loading.png", kWholePicture)));
     gFonts->releaseAll();
     gFonts->loadFont("Seriffic Grunge.ttf", false, kLoadingFontHeight, false, false);
     gGraphics->beginFrame(true, colorBlack);

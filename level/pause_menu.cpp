@@ -8,6 +8,7 @@
 #include "level/hud.h"
 #include "level/tile.h"
 #include "platform/fonts.h"
+#include "platform/screen_size.h"
 #include "platform/textures.h"
 
 namespace {
@@ -17,9 +18,8 @@ constexpr int kLabelFontHeight = 27;
 constexpr tColor kTitleColour = 0xFFFFCC66;
 constexpr tColor kTitleShadowColour = 0xFFCC6633;
 constexpr unsigned kFormatCentred = 1;
-constexpr destRect kWholeScreen{0, 0, 800, 600};
+constexpr destRect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
 constexpr destRect kStageTextArea{300, 160, 500, 210};
-constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr const char* kPauseButtonImage = "button01.png";
 constexpr unsigned kPauseButtonSizePx = 150;
 
@@ -49,7 +49,7 @@ void addPauseButton(const cPauseButton& button, tAction action)
 
 void cGame::setupPauseMenu()
 {
-    pauseLayer->setImage(static_cast<int>(gTextures->loadImage("pauseLayer.png", kWholeImage)));
+    pauseLayer->setImage(static_cast<int>(gTextures->loadImage("pauseLayer.png", kWholePicture)));
     pauseLayer->setPosition(0.0f, 0.0f);
     pauseLayer->setColor(colorWhite);
     gFonts->loadFont("Gadzoox.ttf", false, kTitleFontHeight, true, false);

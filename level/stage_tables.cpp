@@ -112,19 +112,28 @@ constexpr cBeboPlacement kStage3Bebos[] = {
     {2880, 1274, colorBlue},  {4672, 1434, colorPurple}, {4768, 2074, colorBlue},   {5216, 2458, colorPurple},
 };
 
+// The rules each stage sets for the moving things: icy ground, quick refill after (s), arena rules, block tool.
+constexpr cStageFacts kPracticeFacts{eIcyGround::none, 0.5f, false, true};
+constexpr cStageFacts kPlainFacts{eIcyGround::none, std::nullopt, false, true};
+constexpr cStageFacts kBonusStage2Facts{eIcyGround::none, std::nullopt, false, false};
+constexpr cStageFacts kBonusStage3Facts{eIcyGround::everyone, std::nullopt, false, false};
+constexpr cStageFacts kStage3Facts{eIcyGround::playerOnly, std::nullopt, false, true};
+
 } // namespace
 
 // Each stage: file, running state, world and level number, time limit (s), block limit, exit action,
-// whether it awards banked lives, whether it is the practice stage, then its placements.
+// whether it awards banked lives, whether it is the practice stage, its facts, then its placements.
 const cStageSetup kPracticeStage = {"tutorial.qmtl", kStatePractice, 0, 0, 350, 40, startStage1, false, true,
-                                    kPracticeHints, {}, kPracticeEnemies, {}, kPracticeBebos};
+                                    kPracticeFacts, kPracticeHints, {}, kPracticeEnemies, {}, kPracticeBebos};
 const cStageSetup kStage1 = {"level1final.qmtl", kStateStage1, 1, 1, 254, 50, startStage2, false, false,
-                             kStage1Hints, {}, kStage1Enemies, kStage1PowerUps, kStage1Bebos};
+                             kPlainFacts, kStage1Hints, {}, kStage1Enemies, kStage1PowerUps, kStage1Bebos};
 const cStageSetup kBonusStage2 = {"level1bonus.qmtl", kStateBonusStage2, 2, 0, 254, 100, startStage2, true, false,
-                                  {}, kBonusStage2Floors, kBonusStage2Enemies, kBonusStage2PowerUps, {}};
+                                  kBonusStage2Facts, {}, kBonusStage2Floors, kBonusStage2Enemies, kBonusStage2PowerUps,
+                                  {}};
 const cStageSetup kStage2 = {"level2fin.qmtl", kStateStage2, 2, 1, 254, 100, startStage3, true, false,
-                             kStage2Hints, kStage2Floors, kStage2Enemies, kStage2PowerUps, kStage2Bebos};
+                             kPlainFacts, kStage2Hints, kStage2Floors, kStage2Enemies, kStage2PowerUps, kStage2Bebos};
 const cStageSetup kBonusStage3 = {"level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, startStage3, true, false,
-                                  {}, {}, kBonusStage3Enemies, kBonusStage3PowerUps, {}};
+                                  kBonusStage3Facts, {}, {}, kBonusStage3Enemies, kBonusStage3PowerUps, {}};
 const cStageSetup kStage3 = {"level4fin3.qmtl", kStateStage3, 3, 1, 404, 200, finishGame, true, false,
-                             kStage3Hints, {}, kStage3Enemies, kStage3PowerUps, kStage3Bebos};
+                             kStage3Facts, kStage3Hints, {}, kStage3Enemies, kStage3PowerUps, kStage3Bebos};
+const cStageFacts kArenaFacts{eIcyGround::none, std::nullopt, true, false};

@@ -73,6 +73,7 @@ void setupSingleStage(cGame& game, const cStageSetup& stage)
     clearPreviousScreen(game, !stage.practice);
     if (!loadLevelOrGiveUp(game, stage.file)) return;
     cTrigger::first()->callback = stage.exitAction;
+    game.stageFacts = stage.facts;
     if (stage.awardsLives) game.awardLives();
     game.setupHud();
     game.countdown->restart(stage.timeLimitSeconds);

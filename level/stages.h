@@ -47,6 +47,7 @@ struct cStageSetup {
     tAction exitAction;
     bool awardsLives;   // hands out the lives earned by the points banked when the previous level was left
     bool practice;      // resets lives and score
+    cStageFacts facts;
     std::span<const cHintPlacement> hints;
     std::span<const cFloorPlacement> floors;
     std::span<const cEnemyPlacement> enemies;
@@ -60,6 +61,7 @@ extern const cStageSetup kBonusStage2;
 extern const cStageSetup kStage2;
 extern const cStageSetup kBonusStage3;
 extern const cStageSetup kStage3;
+extern const cStageFacts kArenaFacts;
 
 // The action a power-up of this colour gives; null for a colour no stage places.
 tAction powerUpAction(tColor colour);

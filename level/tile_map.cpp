@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kTilesPerPixel = 0.03125f;  // 1 / kTileSizePx
 
 cTileMap* gRegisteredTileMap = nullptr;
 

@@ -7,10 +7,9 @@
 
 void cGame::setupWipe()
 {
-    constexpr uvRect kWholeImage{0.0f, 1.0f, 0.0f, 1.0f};
     static_assert(sizeof kWipeStarts / sizeof kWipeStarts[0] == kWipeTileCount);
     for (int i = 0; i < kWipeTileCount; ++i) {
-        wipeTiles[i]->setImage(static_cast<int>(gTextures->loadImage("wipe.png", kWholeImage)));
+        wipeTiles[i]->setImage(static_cast<int>(gTextures->loadImage("wipe.png", kWholePicture)));
         wipeTiles[i]->setPosition(kWipeStarts[i].x, kWipeStarts[i].y);
     }
     wipeActive = true;

@@ -25,6 +25,3 @@ constexpr std::uint8_t alphaOf(tColor colour) { return static_cast<std::uint8_t>
 constexpr std::uint8_t redOf(tColor colour) { return static_cast<std::uint8_t>(colour >> 16); }
 constexpr std::uint8_t greenOf(tColor colour) { return static_cast<std::uint8_t>(colour >> 8); }
 constexpr std::uint8_t blueOf(tColor colour) { return static_cast<std::uint8_t>(colour); }
-
-// Alpha raised or lowered by delta, clamped to 0..255; red, green and blue unchanged.
-tColor adjustAlpha(tColor colour, std::int8_t delta);

@@ -21,6 +21,7 @@
 cGraphics* gGraphics = nullptr;
 cTextureManager* gTextures = nullptr;
 cAnimationManager* gAnimations = nullptr;
+cTimer* gFrameTimer = nullptr;
 cWorldOffset* gWorldOffset = nullptr;
 
 namespace {
@@ -97,6 +98,7 @@ void cGraphics::publishServices()
         gAnimations = animations;
     if (gWorldOffset == nullptr)
         gWorldOffset = worldOffset;
+    gFrameTimer = frameTimer; // the newest device paces the frames
 }
 
 void cGraphics::beginFrame(const bool& clear, const tColor& colour)
@@ -209,7 +211,7 @@ template <typename T> void release(T*& owned)
 
 void cGraphics::shutdown()
 {
-    release(frameTimer);
+    release(frameTimer, gFrameTimer);
     release(worldOffset, gWorldOffset);
     release(textures, gTextures);
     release(animations, gAnimations);

@@ -7,6 +7,7 @@
 #include "platform/frame_record.h"
 #include "platform/quad.h"
 #include "platform/result.h"
+#include "platform/screen_size.h"
 #include "platform/texture.h"
 #include "platform/uv_rect.h"
 #include "platform/vertex.h"
@@ -22,9 +23,6 @@ class cTileMap;
 class cSpritePool;
 class cParticleEffectManager;
 class cFontManager;
-
-constexpr int kScreenWidth = 800;  // pixels of the picture
-constexpr int kScreenHeight = 600;
 
 class cGraphics
 {
@@ -86,5 +84,4 @@ extern cGraphics* gGraphics;
 
 // gGraphics->drawPendingFrame() when there is a graphics object.
 void drawPendingFrame();
-extern cTextureManager* gTextures;
-extern cAnimationManager* gAnimations;
+extern cTimer* gFrameTimer; // the frame timer, published by cGraphics::init

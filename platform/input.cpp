@@ -6,11 +6,12 @@
 
 #include "app/error.h"
 #include "platform/pad_controls.h"
+#include "platform/screen_size.h"
 
 namespace {
 
-constexpr std::int16_t kCursorMaxX = 800;  // px; the cursor may stand on 800 itself
-constexpr std::int16_t kCursorMaxY = 600;
+constexpr std::int16_t kCursorMaxX = kScreenWidth; // the cursor may stand on the edge itself
+constexpr std::int16_t kCursorMaxY = kScreenHeight;
 constexpr unsigned kFirstMainBlockKey = 0x01;  // ESCAPE
 constexpr unsigned kLastMainBlockKey = 0x39;   // SPACE
 constexpr unsigned kTrackedButtons = 3;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/screen_size.h"
+
 namespace {
 
 struct cKeyName
@@ -18,8 +20,6 @@ constexpr cKeyName kKeyNames[] = {
     {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
 };
 
-constexpr int kCursorMaxX = 800; // the input layer clamps its cursor to 0..800 x 0..600
-constexpr int kCursorMaxY = 600;
 
 bool parseNumber(const std::string& text, int& value)
 {
@@ -249,8 +249,8 @@ void cInputScript::applyMoves(cInputSnapshot& snapshot)
     for (const cMove& move : moves) {
         if (move.frame != frame)
             continue;
-        const int x = std::clamp(move.x, 0, kCursorMaxX);
-        const int y = std::clamp(move.y, 0, kCursorMaxY);
+        const int x = std::clamp(move.x, 0, kScreenWidth);
+        const int y = std::clamp(move.y, 0, kScreenHeight);
         snapshot.mouseDx += x - cursorX;
         snapshot.mouseDy += y - cursorY;
         cursorX = x;

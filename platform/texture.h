@@ -10,7 +10,5 @@ cTexture* createTexture(int width, int height, const tColor* pixels);
 // Replaces the whole picture of a texture with width x height ARGB pixels of the same size.
 bool updateTexture(cTexture* texture, const tColor* pixels);
 void destroyTexture(cTexture* texture);
-int textureWidth(const cTexture* texture);
-int textureHeight(const cTexture* texture);
 // Counts every creation, update and destruction of a texture: an unchanged count means unchanged pictures.
 unsigned long textureChangeCount();

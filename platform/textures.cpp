@@ -9,7 +9,6 @@
 namespace {
 
 constexpr unsigned kBlankSizePx = 32;  // size of the built-in entry 0
-const uvRect kWholeTexture = {0.0f, 1.0f, 0.0f, 1.0f};
 
 bool sameImage(const cImageEntry& a, const cImageEntry& b) {
     return a.textureId == b.textureId && a.uv.uLeft == b.uv.uLeft && a.uv.uRight == b.uv.uRight &&
@@ -32,7 +31,7 @@ cTextureManager::~cTextureManager() {
 
 void cTextureManager::addBuiltInEntries() {
     textures[0] = {nullptr, "empty", kBlankSizePx, kBlankSizePx};
-    images[0] = {0, kWholeTexture, static_cast<float>(kBlankSizePx), static_cast<float>(kBlankSizePx)};
+    images[0] = {0, kWholePicture, static_cast<float>(kBlankSizePx), static_cast<float>(kBlankSizePx)};
 }
 
 unsigned cTextureManager::loadTexture(std::string name) {

@@ -9,5 +9,7 @@ struct uvRect
     float vBottom = 1.0f;
 };
 
+constexpr uvRect kWholePicture{0.0f, 1.0f, 0.0f, 1.0f};
+
 // Fills a rectangle, clamping uLeft and vTop to at least 0 and uRight and vBottom to at most 1.
 uvRect setUvRect(float uLeft, float uRight, float vTop, float vBottom);

@@ -53,16 +53,6 @@ void destroyTexture(cTexture* texture)
     delete texture;
 }
 
-int textureWidth(const cTexture* texture)
-{
-    return texture != nullptr ? texture->width : 0;
-}
-
-int textureHeight(const cTexture* texture)
-{
-    return texture != nullptr ? texture->height : 0;
-}
-
 unsigned long textureChangeCount()
 {
     return gTextureChanges;

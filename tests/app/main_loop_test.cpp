@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/graphics.h"
 #include "platform/sdl/sdl_window.h"
 #include "tests/support/headless_game.h"
 

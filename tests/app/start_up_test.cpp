@@ -4,8 +4,12 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "app/timer.h"
+#include "draw/gui.h"
+#include "entities/physics.h"
 #include "game/game.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/sound.h"
 #include "tests/support/headless_game.h"
 
 #include <gtest/gtest.h>

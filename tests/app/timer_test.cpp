@@ -87,7 +87,7 @@ TEST_F(TimerTest, CountdownKeepsItsDurationOnlyFor751)
     cTimerEx countdown;
     countdown.restart(90.0f);
     advanceVirtualClock(10.0);
-    countdown.restart(kKeepDuration);
+    countdown.restart(kKeepValue);
     EXPECT_EQ(countdown.getDuration(), 90.0f);
     EXPECT_FLOAT_EQ(countdown.remaining(), 90.0f);
     countdown.restart(0.0f);

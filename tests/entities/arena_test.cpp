@@ -5,6 +5,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "level/stages.h"
 #include "level/tile.h"
 #include "platform/key_codes.h"
 #include "tests/entities/gameplay_fixture.h"
@@ -25,6 +26,7 @@ protected:
     {
         GameplayTest::SetUp();
         gGame->state = kStateArena;
+        gGame->stageFacts = kArenaFacts;
         wallRow(15, 34, 19);
         wallRow(15, 34, 20);
         gGame->levelHeight = kTestLevelRows * 32;

@@ -121,7 +121,7 @@ TEST_F(BlockToolTest, DrawingKeepsTheIdleTimerFromRefilling)
 TEST_F(BlockToolTest, ResetKeepsTheLimitOnlyFor751)
 {
     tool().used = 7;
-    tool().reset(kKeepBlockLimit);
+    tool().reset(kKeepValue);
     EXPECT_EQ(tool().used, 0);
     EXPECT_EQ(tool().limit, kDefaultBlockLimit);
     tool().reset(100);

@@ -9,6 +9,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "level/stages.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
 #include "platform/animations.h"
@@ -49,6 +50,7 @@ void GameplayTest::SetUp()
 {
     HeadlessGame::SetUp();
     gGame->state = kStatePractice;
+    gGame->stageFacts = kPracticeStage.facts;
     cTileMap& map = *gGraphics->tileMap;
     map.reset();
     map.setSize(kTestLevelColumns, kTestLevelRows);

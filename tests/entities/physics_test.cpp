@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "draw/sprite.h"
+#include "entities/block_tool.h"
 #include "entities/entity_manager.h"
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "level/stages.h"
 #include "level/tile.h"
 #include "platform/key_codes.h"
 #include "tests/entities/gameplay_fixture.h"
@@ -184,16 +186,17 @@ TEST_F(GameplayTest, TilesPastTheGridCountAsEmpty)
 TEST_F(GameplayTest, LandingDecidesSlipperyGroundOnlyOnTheIcyStages)
 {
     struct cCase {
-        int state;
+        const cStageSetup* stage;
         int groundIndex;
         bool slippery;
     };
     const cCase cases[] = {
-        {kStateStage3, 0, true},       {kStateStage3, 95, false}, {kStateBonusStage3, 0, true},
-        {kStatePractice, 0, false},    {kStateStage1, 0, false},
+        {&kStage3, 0, true},        {&kStage3, kDrawnBlockIndex, false}, {&kBonusStage3, 0, true},
+        {&kPracticeStage, 0, false}, {&kStage1, 0, false},
     };
     for (const cCase& c : cases) {
-        gGame->state = c.state;
+        gGame->state = c.stage->runningState;
+        gGame->stageFacts = c.stage->facts;
         gPhysics->slippery = !c.slippery;
         wallRow(0, 20, kFloorRow);
         for (int column = 0; column <= 20; ++column) {
@@ -201,7 +204,7 @@ TEST_F(GameplayTest, LandingDecidesSlipperyGroundOnlyOnTheIcyStages)
         }
         makePlayer(100.0f, 200.0f);
         step(20);
-        EXPECT_EQ(gPhysics->slippery, c.slippery) << "state " << c.state << " index " << c.groundIndex;
+        EXPECT_EQ(gPhysics->slippery, c.slippery) << "state " << c.stage->runningState << " index " << c.groundIndex;
         gGame->entities->clear();
     }
 }

@@ -11,6 +11,7 @@
 #include "entities/player.h"
 #include "game/game.h"
 #include "level/floor.h"
+#include "level/stages.h"
 #include "level/tile.h"
 #include "platform/key_codes.h"
 #include "tests/entities/gameplay_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(GameplayTest, SlipperyGroundDeceleratesByPointZeroOneThenStopsDead)
 {
     wallRow(0, 39, kFloorRow);
     cPlayer* p = makePlayer(100.0f, kStandingY);
-    gGame->state = kStateStage3; // icy everywhere but on drawn blocks
+    gGame->stageFacts = kStage3.facts; // icy everywhere but on drawn blocks
     gPhysics->slippery = true;
     holdKeys({kKeyD});
     step(80);
@@ -218,14 +219,14 @@ TEST_F(GameplayTest, StandingStillRefillsBlocksOncePerFrame)
 {
     wallRow(0, 20, kFloorRow);
     cPlayer* p = makePlayer(100.0f, kStandingY);
-    gGame->state = kStateStage1;
+    gGame->stageFacts = kStage1.facts;
     gGame->blockTool->used = 10;
     step();
     EXPECT_EQ(gGame->blockTool->used, 10);
     wait(1.1);
     step(3);
     EXPECT_EQ(gGame->blockTool->used, 7);
-    gGame->state = kStatePractice; // also refills after half a second: two a frame past one second
+    gGame->stageFacts = kPracticeStage.facts; // also refills after half a second: two a frame past one second
     step();
     EXPECT_EQ(gGame->blockTool->used, 5);
     holdKeys({kKeyD});

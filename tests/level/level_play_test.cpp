@@ -192,12 +192,5 @@ TEST(BlockedCursor, ShowsWhereNoBlockCanBeDrawn)
     }
 }
 
-TEST(BlockedCursor, TheArenaAndBonusStagesShowNoCursor)
-{
-    for (int state : {kStateArena, kStateBonusStage2, kStateBonusStage3})
-        EXPECT_TRUE(isToolFreeLevelState(state)) << state;
-    for (int state : {kStatePractice, kStateStage1, kStateStage2, kStateStage3})
-        EXPECT_FALSE(isToolFreeLevelState(state)) << state;
-}
 
 } // namespace

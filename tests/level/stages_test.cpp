@@ -66,6 +66,36 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
     }
 }
 
+// The rules the moving things read come with the set-up: ice, the quick refill, the arena, the block tool.
+TEST_F(StageSetup, EachSetUpStatesItsStagesFacts)
+{
+    struct Case {
+        void (cGame::*setup)();
+        const char* file;
+        eIcyGround icy;
+        float quickRefill; // 0: none
+        bool arena, blockTool;
+    };
+    const Case cases[] = {
+        {&cGame::setupPractice,    "tutorial.qmtl",    eIcyGround::none,       0.5f, false, true},
+        {&cGame::setupStage1,      "level1final.qmtl", eIcyGround::none,       0.0f, false, true},
+        {&cGame::setupBonusStage2, "level1bonus.qmtl", eIcyGround::none,       0.0f, false, false},
+        {&cGame::setupStage2,      "level2fin.qmtl",   eIcyGround::none,       0.0f, false, true},
+        {&cGame::setupBonusStage3, "level2bonus.qmtl", eIcyGround::everyone,   0.0f, false, false},
+        {&cGame::setupStage3,      "level4fin3.qmtl",  eIcyGround::playerOnly, 0.0f, false, true},
+        {&cGame::setupArena,       "multilevel.qmtl",  eIcyGround::none,       0.0f, true,  false},
+    };
+    for (const Case& c : cases) {
+        provideLevel(c.file);
+        (gGame->*c.setup)();
+        const cStageFacts& facts = gGame->stageFacts;
+        EXPECT_EQ(facts.icyGround, c.icy) << c.file;
+        EXPECT_EQ(facts.quickRefillIdleSeconds.value_or(0.0f), c.quickRefill) << c.file;
+        EXPECT_EQ(facts.arenaRules, c.arena) << c.file;
+        EXPECT_EQ(facts.blockTool, c.blockTool) << c.file;
+    }
+}
+
 TEST_F(StageSetup, Stage2EndsWithSixChalksInARow)
 {
     provideLevel("level2fin.qmtl");

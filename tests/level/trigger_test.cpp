@@ -8,6 +8,7 @@
 #include "level/collectible.h"
 #include "level/level_end.h"
 #include "level/power_up.h"
+#include "platform/key_codes.h"
 #include "tests/entities/gameplay_fixture.h"
 
 namespace {
@@ -76,6 +77,39 @@ TEST_F(TriggerTest, StandingInAPowerUpKeepsRestartingItsTime)
     EXPECT_EQ(player->powerUp, colorGreen);
     wait(10.0);
     step();
+    EXPECT_NEAR(player->powerUpTimer.remaining(), 25.0f, 0.05f);
+}
+
+// No stage places the yellow, purple or renewing power-ups yet; placed, each does what it promises.
+TEST_F(TriggerTest, AYellowPowerUpMakesTheCrayonGlideDown)
+{
+    new cPowerUp(colorYellow, 124.0f, 273.0f, powerUpYellow);
+    step();
+    ASSERT_EQ(player->powerUp, colorYellow);
+    player->setY(100.0f); // well above the floor and out of the power-up
+    step(10);
+    EXPECT_FLOAT_EQ(player->velocityY, 0.4f); // falling freely it would be 0.8 by now
+    EXPECT_GT(player->sprite->getY(), 100.0f);
+}
+
+TEST_F(TriggerTest, APurplePowerUpSwapsLeftAndRight)
+{
+    new cPowerUp(colorPurple, 124.0f, 273.0f, powerUpPurple);
+    step();
+    ASSERT_EQ(player->powerUp, colorPurple);
+    const float before = player->sprite->getX();
+    holdKeys({kKeyD});
+    step(5);
+    EXPECT_LT(player->sprite->getX(), before);
+}
+
+TEST_F(TriggerTest, ARenewingPowerUpRestartsTheTimeOfThePowerUpHeld)
+{
+    player->setPowerUp(colorGreen);
+    wait(10.0);
+    new cPowerUp(colorBlue, 124.0f, 273.0f, powerUpRenew);
+    step();
+    EXPECT_EQ(player->powerUp, colorGreen);
     EXPECT_NEAR(player->powerUpTimer.remaining(), 25.0f, 0.05f);
 }
 

@@ -1,4 +1,4 @@
-// Colour alpha arithmetic, vectors, texture rectangles and the random helpers.
+// Vectors, texture rectangles and the random helpers.
 #include "platform/colors.h"
 #include "platform/random.h"
 #include "platform/uv_rect.h"
@@ -7,25 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-TEST(Colors, AdjustAlphaClampsAndKeepsTheColour)
-{
-    struct cAlphaCase
-    {
-        tColor colour;
-        int delta;
-        tColor expected;
-    };
-    const cAlphaCase cases[] = {
-        {0x80FFFFFF, 100, 0xE4FFFFFF},
-        {0xE4FFFFFF, 100, 0xFFFFFFFF},
-        {0x10FFFFFF, -50, 0x00FFFFFF},
-        {0x40123456, -128, 0x00123456},
-        {0x00ABCDEF, 127, 0x7FABCDEF},
-    };
-    for (const cAlphaCase& test : cases)
-        EXPECT_EQ(adjustAlpha(test.colour, static_cast<std::int8_t>(test.delta)), test.expected);
-}
 
 TEST(Vector2, NormalizeAndScale)
 {

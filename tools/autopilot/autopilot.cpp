@@ -2,6 +2,7 @@
 #include "tools/autopilot/autopilot.h"
 
 #include "draw/sprite.h"
+#include "entities/block_tool.h"
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kTilePx = 32;
 constexpr int kPlayerRows = 3;          // the player is 96 px tall
 constexpr int kPlainJumpRows = 3;       // a plain jump climbs 133 px
 constexpr int kHighJumpRows = 6;        // the green one 215 px
@@ -33,7 +33,6 @@ constexpr int kGoalFrameLimit = 7200;   // two minutes on one goal
 constexpr int kDrawFrameLimit = 90;
 constexpr int kDigFrameLimit = 60;
 constexpr int kTakeoffInsetPx = 12;     // from the edge of the take-off cell: more than a frame's slide
-constexpr int kDrawnBlockIndex = 95;
 constexpr float kWalkStepPx = 5.0f;     // normal running speed
 constexpr float kIceSpeedPerPx = 1.0f / 80.0f; // wanted ice velocity per pixel still to go
 constexpr float kIceTolerance = 0.04f;
@@ -49,7 +48,7 @@ constexpr float kIceStoppingPxPerSpeedSquared = 125.0f;
 
 cPlayer* player() { return gGame ? gGame->player1 : nullptr; }
 
-int floorDiv(float v) { return static_cast<int>(std::floor(v / kTilePx)); }
+int floorDiv(float v) { return static_cast<int>(std::floor(v / kTileSizePx)); }
 
 } // namespace
 
@@ -158,7 +157,7 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
     if (++framesOnMove > kMoveFrameLimit) return fail("stuck on a move");
     const float x = player()->sprite->x;
     const int direction = move.to.c > moveFrom.c ? 1 : (move.to.c < moveFrom.c ? -1 : 0);
-    const float landingX = static_cast<float>(move.to.c * kTilePx + kTilePx / 2);
+    const float landingX = static_cast<float>(move.to.c * kTileSizePx + kTileSizePx / 2);
     switch (phase) {
     case ePhase::Walk:
         steerTowards(landingX, snapshot);
@@ -201,11 +200,11 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
 // ground's side, as a player landing there would slide off.
 float cAutopilot::landingXOf(cCell cell) const
 {
-    const float middle = static_cast<float>(cell.c * kTilePx + kTilePx / 2);
+    const float middle = static_cast<float>(cell.c * kTileSizePx + kTileSizePx / 2);
     if (!gPhysics->slippery) return middle;
     const bool left = solid(cell.c, cell.r), right = solid(cell.c + 1, cell.r);
     if (left == right) return middle;
-    return middle + (right ? kTilePx / 2 : -kTilePx / 2);
+    return middle + (right ? kTileSizePx / 2 : -kTileSizePx / 2);
 }
 
 // On ice a jump carries only as far as the run-up's speed, so every sideways jump over a drop runs.
@@ -247,8 +246,8 @@ float cAutopilot::groundEdgeX(cCell from, int direction) const
     while (solid(edge + direction, from.r) && clear(edge + direction, edge + direction, from.r - kPlayerRows, from.r - 1))
         edge += direction;
     const float playerW = player()->sprite->getWidth();
-    return direction > 0 ? static_cast<float>((edge + 1) * kTilePx) - playerW - kIceEdgeMarginPx
-                         : static_cast<float>(edge * kTilePx) + kIceEdgeMarginPx;
+    return direction > 0 ? static_cast<float>((edge + 1) * kTileSizePx) - playerW - kIceEdgeMarginPx
+                         : static_cast<float>(edge * kTileSizePx) + kIceEdgeMarginPx;
 }
 
 // Where to leave from: the edge of the cell in the jump's direction (for a running jump on ice, the
@@ -259,7 +258,7 @@ float cAutopilot::takeoffX(cCell from, int direction) const
     float x = player()->sprite->x;
     if (direction == 0) return x;
     const int playerW = static_cast<int>(player()->sprite->getWidth());
-    x = static_cast<float>(from.c * kTilePx + (direction > 0 ? kTilePx - kTakeoffInsetPx : kTakeoffInsetPx));
+    x = static_cast<float>(from.c * kTileSizePx + (direction > 0 ? kTileSizePx - kTakeoffInsetPx : kTakeoffInsetPx));
     if (runningJump(direction)) x = groundEdgeX(from, direction);
     const int rise = from.r - move.to.r;
     if (rise <= 0) return x;
@@ -267,8 +266,8 @@ float cAutopilot::takeoffX(cCell from, int direction) const
         if (clear(c, c, from.r - kPlayerRows - rise, from.r - 1)) continue;
         // A running jump on ice moves on while it rises: leave room for that.
         const float setback = runningJump(direction) ? kIceClimbSetbackPx : 1.0f;
-        const float limit = direction > 0 ? static_cast<float>(c * kTilePx - playerW) - setback
-                                          : static_cast<float>((c + 1) * kTilePx) + setback;
+        const float limit = direction > 0 ? static_cast<float>(c * kTileSizePx - playerW) - setback
+                                          : static_cast<float>((c + 1) * kTileSizePx) + setback;
         return direction > 0 ? std::min(x, limit) : std::max(x, limit);
     }
     return x;
@@ -280,7 +279,7 @@ bool cAutopilot::mayDriftSideways(int direction)
 {
     cSprite* sprite = player()->sprite;
     const bool climbing = move.to.r < moveFrom.r;
-    if (!climbing || sprite->y + sprite->getHeight() <= static_cast<float>(move.to.r * kTilePx)) return true;
+    if (!climbing || sprite->y + sprite->getHeight() <= static_cast<float>(move.to.r * kTileSizePx)) return true;
     const float edge = direction > 0 ? sprite->x + sprite->getWidth() + 1.0f : sprite->x - 1.0f;
     for (int r = floorDiv(sprite->y); r <= floorDiv(sprite->y + sprite->getHeight() - 1.0f); ++r)
         if (solid(floorDiv(edge), r)) return false;
@@ -308,8 +307,8 @@ bool cAutopilot::drawBlock(cCell tile, cInputSnapshot& snapshot)
         fail("could not draw a block");
         return false;
     }
-    const int screenX = tile.c * kTilePx + kTilePx / 2 - gGraphics->worldOffset->x;
-    const int screenY = tile.r * kTilePx + kTilePx / 2 - gGraphics->worldOffset->y;
+    const int screenX = tile.c * kTileSizePx + kTileSizePx / 2 - gGraphics->worldOffset->x;
+    const int screenY = tile.r * kTileSizePx + kTileSizePx / 2 - gGraphics->worldOffset->y;
     const std::uint32_t cursor = gInput->getCursor();
     const int cursorX = static_cast<int>(cursor & 0xFFFF), cursorY = static_cast<int>(cursor >> 16);
     snapshot.mouseDx = screenX - cursorX;
@@ -376,7 +375,7 @@ void cAutopilot::fail(const std::string& why)
 
 bool cAutopilot::solid(int c, int r) const
 {
-    const int columns = gGame->levelWidth / kTilePx, rows = gGame->levelHeight / kTilePx;
+    const int columns = gGame->levelWidth / kTileSizePx, rows = gGame->levelHeight / kTileSizePx;
     if (c < 0 || r < 0 || c >= columns || r >= rows) return false;
     return registeredTileMap()->tileAt(c, r).solid;
 }
@@ -391,14 +390,14 @@ bool cAutopilot::clear(int c0, int c1, int r0, int r1) const
 
 bool cAutopilot::canStand(int c, int r) const
 {
-    const int columns = gGame->levelWidth / kTilePx, rows = gGame->levelHeight / kTilePx;
+    const int columns = gGame->levelWidth / kTileSizePx, rows = gGame->levelHeight / kTileSizePx;
     if (c < 0 || c + 1 >= columns || r <= kPlayerRows || r >= rows) return false;
     return (solid(c, r) || solid(c + 1, r)) && clear(c, c + 1, r - kPlayerRows, r - 1);
 }
 
 int cAutopilot::landingRow(int c, int r) const
 {
-    const int rows = gGame->levelHeight / kTilePx;
+    const int rows = gGame->levelHeight / kTileSizePx;
     for (int rr = r; rr < rows; ++rr) {
         if (!clear(c, c + 1, rr - kPlayerRows, rr - 1)) return -1;
         if (canStand(c, rr)) return rr;
