@@ -91,6 +91,7 @@ int main(int argc, char** argv)
     const long frames = static_cast<long>(minutes * 60.0 / kFrameSeconds);
     useHeadlessDrivers();
     useVirtualClock();
+    useNullDrawing(true); // nobody looks; the textures are still made, so memory is measured as in play
     cLoopingPlayer player;
     gInputSource = &player;
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight))
