@@ -1,7 +1,9 @@
 // Argument parsing for the simulation runner.
 #include "tools/sim/options.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 const char* const kSimUsage =
     "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] [--trace] [--shot F:FILE.png]... "
@@ -9,11 +11,15 @@ const char* const kSimUsage =
 
 namespace {
 
-bool parseCount(const char* text, long long minimum, long long& value)
+constexpr long long kMaxInt = std::numeric_limits<int>::max();
+constexpr long long kMaxUnsigned = std::numeric_limits<unsigned>::max();
+
+// A whole number from minimum to maximum; a larger one would wrap when narrowed to its option's type.
+bool parseCount(const char* text, long long minimum, long long maximum, long long& value)
 {
     char* end = nullptr;
     value = std::strtoll(text, &end, 10);
-    return end != text && *end == '\0' && value >= minimum;
+    return end != text && *end == '\0' && value >= minimum && value <= maximum;
 }
 
 bool parseShot(const std::string& text, cShot& shot)
@@ -22,7 +28,7 @@ bool parseShot(const std::string& text, cShot& shot)
     long long frame = 0;
     if (colon == std::string::npos || colon + 1 == text.size())
         return false;
-    if (!parseCount(text.substr(0, colon).c_str(), 1, frame))
+    if (!parseCount(text.substr(0, colon).c_str(), 1, kMaxInt, frame))
         return false;
     shot = {static_cast<int>(frame), text.substr(colon + 1)};
     return true;
@@ -42,13 +48,13 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             options.drawEveryFrame = true;
         } else if (name == "--autopilot" && hasValue) {
             options.autopilot = argv[++i];
-        } else if (name == "--frames" && hasValue && parseCount(argv[i + 1], 0, number)) {
+        } else if (name == "--frames" && hasValue && parseCount(argv[i + 1], 0, kMaxInt, number)) {
             options.frames = static_cast<int>(number);
             ++i;
-        } else if (name == "--seed" && hasValue && parseCount(argv[i + 1], 0, number)) {
+        } else if (name == "--seed" && hasValue && parseCount(argv[i + 1], 0, kMaxUnsigned, number)) {
             options.seed = static_cast<unsigned>(number);
             ++i;
-        } else if (name == "--state" && hasValue && parseCount(argv[i + 1], 0, number)) {
+        } else if (name == "--state" && hasValue && parseCount(argv[i + 1], 0, kMaxInt, number)) {
             options.startState = static_cast<int>(number);
             ++i;
         } else if (name == "--input" && hasValue) {
