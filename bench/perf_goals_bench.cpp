@@ -198,41 +198,51 @@ void BM_FrameCpu(benchmark::State& state)
     state.counters["cpu_ms_per_frame"] = perFrame * kMsPerSecond;
 }
 
-void BM_StartUpToFirstFrame(benchmark::State& state)
+// Times `reachFirstFrame` (wall and CPU) in each iteration, then `tearDown` outside the timing.
+template <typename Reach, typename TearDown>
+void timeToFirstFrame(benchmark::State& state, Reach reachFirstFrame, TearDown tearDown)
 {
     double wall = 0.0, cpu = 0.0;
     for (auto _ : state) {
         const double wallStart = wallSeconds(), cpuStart = cpuSeconds();
-        useRealClock();
-        startGame(kStateEnterSplash);
-        const int before = framesRun();
-        while (gRunning && framesRun() == before)
-            runFrame();
+        reachFirstFrame();
         wall = wallSeconds() - wallStart;
         cpu = cpuSeconds() - cpuStart;
-        stopGame();
+        tearDown();
     }
     state.counters["wall_ms"] = wall * kMsPerSecond;
     state.counters["cpu_ms"] = cpu * kMsPerSecond;
 }
 
+void BM_StartUpToFirstFrame(benchmark::State& state)
+{
+    timeToFirstFrame(
+        state,
+        [] {
+            useRealClock();
+            startGame(kStateEnterSplash);
+            const int before = framesRun();
+            while (gRunning && framesRun() == before)
+                runFrame();
+        },
+        [] { stopGame(); });
+}
+
 void BM_BareWindowToFirstFrame(benchmark::State& state)
 {
-    double wall = 0.0, cpu = 0.0;
-    for (auto _ : state) {
-        const double wallStart = wallSeconds(), cpuStart = cpuSeconds();
-        chooseDrivers();
-        createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
-        createRenderDevice(gWindow, kScreenWidth, kScreenHeight);
-        clearPicture(0xFFFFFFFF);
-        presentPicture();
-        wall = wallSeconds() - wallStart;
-        cpu = cpuSeconds() - cpuStart;
-        destroyRenderDevice();
-        destroyMainWindow();
-    }
-    state.counters["wall_ms"] = wall * kMsPerSecond;
-    state.counters["cpu_ms"] = cpu * kMsPerSecond;
+    timeToFirstFrame(
+        state,
+        [] {
+            chooseDrivers();
+            createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
+            createRenderDevice(gWindow, kScreenWidth, kScreenHeight);
+            clearPicture(0xFFFFFFFF);
+            presentPicture();
+        },
+        [] {
+            destroyRenderDevice();
+            destroyMainWindow();
+        });
 }
 
 } // namespace
