@@ -19,12 +19,14 @@ struct cKindPlacement {
     float offsetY;
 };
 
+// clang-format off
 constexpr cKindPlacement kPlacements[] = {
     // kind              offsetX  offsetY
     {kEnemyTapeSpider,   40.0f,   350.0f}, // the point is the swing's pivot
     {kEnemyChalk,        50.0f,   50.0f},
     {kEnemyPlane,        50.0f,   30.0f},
 };
+// clang-format on
 
 bool isPen(int kind)
 {

@@ -18,6 +18,7 @@ struct cAuraEmitter {
 };
 
 // Drawn in this order: 0 to 2 behind the crayon, 3 and 4 in front of it.
+// clang-format off
 constexpr cAuraEmitter kAuraEmitterTable[kAuraEmitters] = {
     // colour      fade jitter width speed  angles    particles
     {0xFF808080, 2, 15, 40, 2.0f, 80, 100, 50},
@@ -26,6 +27,7 @@ constexpr cAuraEmitter kAuraEmitterTable[kAuraEmitters] = {
     {0xFFFFFF00, 5, 10, 25, 2.0f, 85, 95, 30},
     {0xFFFFFFFF, 8, 0, 20, 2.5f, 85, 95, 10},
 };
+// clang-format on
 constexpr int kEmittersBehind = 3;
 
 constexpr int kAuraRotationRangeDeg = 180;

@@ -11,6 +11,7 @@ struct cPowerUpDuration {
     float seconds;
 };
 
+// clang-format off
 constexpr cPowerUpDuration kPowerUpDurations[] = {
     {colorGreen, 25.0f},  // high jump
     {colorBrown, 25.0f},  // dig
@@ -18,6 +19,7 @@ constexpr cPowerUpDuration kPowerUpDurations[] = {
     {colorRed, 10.0f},    // fire
     {colorYellow, 100.0f}, // glide
 };
+// clang-format on
 
 } // namespace
 

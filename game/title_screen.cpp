@@ -42,6 +42,7 @@ struct cBurst
 };
 
 constexpr int kKeepJitter = -1;
+// clang-format off
 constexpr cBurst kBursts[] = {
     {0xFF808080, 15, 60},
     {0xFFFF0000, 10, 90},
@@ -49,6 +50,7 @@ constexpr cBurst kBursts[] = {
     {0xFFFFFF00, kKeepJitter, 45},
     {0xFFFFFFFF, 0, 20},
 };
+// clang-format on
 constexpr unsigned kFirstBurstId = 1;
 constexpr unsigned kBurstCount = sizeof(kBursts) / sizeof(kBursts[0]);
 constexpr std::uint8_t kBurstFade = 4;

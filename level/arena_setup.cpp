@@ -33,12 +33,14 @@ struct cArenaClass {
     float acceleration; // per frame while running
 };
 
+// clang-format off
 constexpr cArenaClass kArenaClasses[kArenaClassCount] = {
     // colour      mass   acceleration
     {colorRed,     2.0f,  0.015f},
     {colorGreen,   1.0f,  0.02f},
     {colorBlue,    0.75f, 0.04f},
 };
+// clang-format on
 
 void doNothing() {}
 

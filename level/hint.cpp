@@ -6,11 +6,13 @@
 
 namespace {
 
+// clang-format off
 constexpr const char* kHintImages[kHintTypeCount] = {
     "hint_movement.png", "hint_jump.png",    "hint_draw.png",      "hint_highjump.png",
     "hint_up.png",       "hint_down.png",    "hint_left.png",      "hint_right.png",
     "hint_up_left.png",  "hint_up_right.png", "hint_down_left.png", "hint_down_right.png",
 };
+// clang-format on
 
 int signImage(unsigned hintType)
 {

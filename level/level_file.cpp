@@ -96,10 +96,12 @@ bool fail(cLevelFileError& error, const cLevelTextReader& reader, const std::str
 bool readHeaderLines(cLevelTextReader& reader, cLevelFile& level, cLevelFileError& error)
 {
     std::string ignored;
+    // clang-format off
     std::string* const targets[kHeaderLines] = {
         &ignored, &ignored, &ignored, &level.tileset,      &ignored, &level.backdrops[0], &ignored,
         &level.backdrops[1], &ignored, &level.backdrops[2], &ignored, &level.music,        &ignored,
     };
+    // clang-format on
     for (std::string* target : targets) {
         std::string reason;
         const int line = reader.line();

@@ -15,6 +15,7 @@ constexpr int kPlane = kEnemyPlane;
 constexpr cHintPlacement kPracticeHints[] = {
     {0, 320, 1000}, {1, 690, 1000}, {2, 1000, 875}, {8, 2450, 860}, {9, 465, 424},
 };
+// clang-format off
 constexpr cEnemyPlacement kPracticeEnemies[] = {
     {kPen, 1152, 640}, {kPen, 128, 700}, {kPen, 736, 128},
 };
@@ -92,11 +93,13 @@ constexpr cEnemyPlacement kBonusStage3Enemies[] = {
 constexpr cPowerUpPlacement kBonusStage3PowerUps[] = {
     {colorRed, 4288, 576}, {colorRed, 2208, 576},
 };
+// clang-format on
 
 // Stage 3-1.
 constexpr cHintPlacement kStage3Hints[] = {
     {2, 64, 320},
 };
+// clang-format off
 constexpr cEnemyPlacement kStage3Enemies[] = {
     {kPlane, 1580, 256},   {kPlane, 2816, 2336},  {kPlane, 6144, 1568},
     {kSpider, 480, 736},   {kSpider, 1056, 608},  {kSpider, 2624, 2048}, {kSpider, 3040, 2048},
@@ -111,6 +114,7 @@ constexpr cBeboPlacement kStage3Bebos[] = {
     {1580, 314, colorGreen},  {2768, 2458, colorBlue},   {6272, 2456, colorPurple}, {160, 2266, colorGreen},
     {2880, 1274, colorBlue},  {4672, 1434, colorPurple}, {4768, 2074, colorBlue},   {5216, 2458, colorPurple},
 };
+// clang-format on
 
 // The rules each stage sets for the moving things: icy ground, quick refill after (s), arena rules, block tool.
 constexpr cStageFacts kPracticeFacts{eIcyGround::none, 0.5f, false, true};

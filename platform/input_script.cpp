@@ -14,11 +14,13 @@ struct cKeyName
     int code;
 };
 
+// clang-format off
 constexpr cKeyName kKeyNames[] = {
     {"ESCAPE", 0x01}, {"RETURN", 0x1C}, {"W", 0x11},     {"A", 0x1E},    {"S", 0x1F},
     {"D", 0x20},      {"F", 0x21},      {"H", 0x23},     {"SPACE", 0x39}, {"UP", 0xC8},
     {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
 };
+// clang-format on
 
 
 bool parseNumber(const std::string& text, int& value)

@@ -6,10 +6,12 @@
 
 namespace {
 
+// clang-format off
 constexpr const char* kButtonNames[] = {
     "A", "B", "X", "Y", "BACK", "GUIDE", "START", "LEFTSTICK", "RIGHTSTICK", "LEFTSHOULDER", "RIGHTSHOULDER",
     "DPAD_UP", "DPAD_DOWN", "DPAD_LEFT", "DPAD_RIGHT",
 };
+// clang-format on
 constexpr const char* kAxisNames[] = {"LEFTX", "LEFTY", "RIGHTX", "RIGHTY", "TRIGGERLEFT", "TRIGGERRIGHT"};
 
 static_assert(std::size(kButtonNames) == static_cast<size_t>(ePadButton::count));

@@ -19,6 +19,7 @@ struct cKeyMapping {
 };
 
 // Every key the game reads, and the whole main block from ESCAPE (0x01) to SPACE (0x39).
+// clang-format off
 constexpr cKeyMapping kKeyMap[] = {
     {0x01, SDL_SCANCODE_ESCAPE},    {0x02, SDL_SCANCODE_1},         {0x03, SDL_SCANCODE_2},
     {0x04, SDL_SCANCODE_3},         {0x05, SDL_SCANCODE_4},         {0x06, SDL_SCANCODE_5},
@@ -43,6 +44,7 @@ constexpr cKeyMapping kKeyMap[] = {
     {0xC8, SDL_SCANCODE_UP},        {0xCB, SDL_SCANCODE_LEFT},      {0xCD, SDL_SCANCODE_RIGHT},
     {0xD0, SDL_SCANCODE_DOWN},
 };
+// clang-format on
 
 struct cButtonMapping {
     unsigned button;  // the game's button number

@@ -37,6 +37,7 @@ struct cAssetKind {
     bool lowerCased;
 };
 
+// clang-format off
 constexpr cAssetKind kAssetKinds[] = {
     {".png", kTextureFolder, true},
     {".wav", kAudioFolder, false},
@@ -44,6 +45,7 @@ constexpr cAssetKind kAssetKinds[] = {
     {".ttf", "assets/fonts/", false},
     {".qmtl", kLevelFolder, true},
 };
+// clang-format on
 
 // Lines of a level file (counted from 1) naming its tileset, three backdrops and music.
 constexpr int kTilesetLine = 4;
@@ -60,6 +62,7 @@ struct cSheetCut {
     unsigned frames;
 };
 
+// clang-format off
 constexpr cSheetCut kSheetCuts[] = {
     {"grey_sprite_sheet.png", 0, 0, 48, 96, 4},  // idle
     {"grey_sprite_sheet.png", 0, 96, 48, 96, 8},  // run
@@ -96,6 +99,7 @@ constexpr cSheetCut kSheetCuts[] = {
     {"hud.png", 0, 0, 1024, 213, 1},  // strip, life icon and gauge frame
     {"sample butt.png", 150, 200, 106, 30, 1},  // volume bar
 };
+// clang-format on
 
 // Pictures the game cuts by fractions of the whole texture: they only hit the right pixels at this texture size
 // (0: any size, as long as the picture fills its power-of-two texture).
@@ -107,11 +111,13 @@ struct cTextureSize {
 
 constexpr unsigned kTilesetSidePx = kTilesetCells * kTileSizePx;
 
+// clang-format off
 constexpr cTextureSize kFractionCutTextures[] = {
     {"hud.png", 1024, 1024},
     {"sample butt.png", 256, 256},
     {"newer_cursor.png", 0, 0},  // left half the cursor, right half the refused mark
 };
+// clang-format on
 
 struct cPictureSize {
     unsigned width = 0;

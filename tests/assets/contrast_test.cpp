@@ -237,6 +237,7 @@ std::vector<cTone> stageTones(const char* levelFile)
         if (tile.tileIndex < 32)
             used[tileKind(tile.tileIndex)].insert(tile.tileIndex);
     const cPixels& tiles = picture(level->tileset);
+    // clang-format off
     const char* const kindNames[] = {"earth", "ledges", "back wall"};
     for (int kind = 0; kind < kTileKinds; ++kind) {
         std::vector<double> values;
@@ -258,6 +259,7 @@ struct cStageCase {
     const char* name;
     const cStageSetup* stage;
 };
+    // clang-format on
 
 const cStageCase kStages[] = {{"practice", &kPracticeStage}, {"1-1", &kStage1}, {"2-0", &kBonusStage2},
                               {"2-1", &kStage2},             {"3-0", &kBonusStage3}, {"3-1", &kStage3}};

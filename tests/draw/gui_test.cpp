@@ -133,6 +133,7 @@ struct cClickCase
 
 TEST_F(GuiTest, ClickNeedsPressAndReleaseInside)
 {
+    // clang-format off
     const cClickCase cases[] = {
         // name              press      release    clicked hovered after
         {"inside, inside",   150, 220,  160, 230,  true,   true},
@@ -140,6 +141,7 @@ TEST_F(GuiTest, ClickNeedsPressAndReleaseInside)
         {"outside, inside",  400, 400,  150, 220,  false,  true},
         {"on the left edge", 100, 220,  100, 220,  false,  false},
     };
+    // clang-format on
     int frame = 0;
     for (const cClickCase& c : cases) {
         gGUI->clear();

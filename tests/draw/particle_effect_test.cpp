@@ -137,11 +137,13 @@ struct cFadeCase
 
 TEST_F(ParticleTest, RebornParticlesFadeWithinTheirRange)
 {
+    // clang-format off
     const cFadeCase cases[] = {
         {2, 2, 6},
         {1, 1, 2},
         {0, 1, 2},  // no fade would never let a particle die: treated as 1
     };
+    // clang-format on
     for (const cFadeCase& c : cases) {
         cParticleEffect& effect = stillEffect();
         effect.fade = c.fade;

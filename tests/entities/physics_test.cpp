@@ -34,6 +34,7 @@ TEST(OverlapTest, BoxesMeetOnlyWhenTheSecondTopLiesInsideTheFirstHeight)
         cBox b;
         bool overlap;
     };
+    // clang-format off
     const cCase cases[] = {
         {{0, 0, 32, 32}, {10, 10, 32, 32}, true},   // b's top inside a
         {{10, 10, 32, 32}, {0, 0, 32, 32}, false},  // b covers a's top from above
@@ -45,6 +46,7 @@ TEST(OverlapTest, BoxesMeetOnlyWhenTheSecondTopLiesInsideTheFirstHeight)
         {{40, 0, 32, 32}, {8, 5, 32, 32}, true},    // b to the left, its right edge on a's left
         {{40, 0, 32, 32}, {7, 5, 32, 32}, false},
     };
+    // clang-format on
     for (const cCase& c : cases) {
         EXPECT_EQ(boxesOverlap(c.a, c.b), c.overlap) << c.a.x << "," << c.a.y << " vs " << c.b.x << "," << c.b.y;
     }
@@ -190,10 +192,12 @@ TEST_F(GameplayTest, LandingDecidesSlipperyGroundOnlyOnTheIcyStages)
         int groundIndex;
         bool slippery;
     };
+    // clang-format off
     const cCase cases[] = {
         {&kStage3, 0, true},        {&kStage3, kDrawnBlockIndex, false}, {&kBonusStage3, 0, true},
         {&kPracticeStage, 0, false}, {&kStage1, 0, false},
     };
+    // clang-format on
     for (const cCase& c : cases) {
         gGame->state = c.stage->runningState;
         gGame->stageFacts = c.stage->facts;

@@ -25,10 +25,12 @@ TEST_F(ScoringTest, ExitBonusFollowsTheTimeBoundaries)
         int crayonLeft;
         int bonus;
     };
+    // clang-format off
     const cBonusCase cases[] = {
         {10.0, 0, 2000}, {30.0, 0, 2000}, {30.5, 0, 1000}, {45.0, 0, 1000}, {45.5, 0, 500},
         {60.0, 0, 500},  {60.5, 0, 0},    {200.0, 7, 70},  {20.0, 100, 3000}, {20.0, -3, 2000},
     };
+    // clang-format on
     for (const cBonusCase& test : cases) {
         gGame->pointsBank = 0;
         gGame->crayonLeft = test.crayonLeft;
@@ -154,12 +156,14 @@ TEST_F(ScoringTest, TransitionsWriteTheirEnterStates)
         tAction action;
         int state;
     };
+    // clang-format off
     const cTransitionCase cases[] = {
         {goTitle, kStateEnterTitle},       {goOptions, kStateEnterOptions}, {goPrompt, kStateEnterPrompt},
         {goCredits, kStateEnterCredits},   {loseGame, kStateEnterLose},     {startArena, kStateEnterArena},
         {startBonusStage2, kStateEnterBonusStage2}, {startBonusStage3, kStateEnterBonusStage3},
         {startStage3, kStateEnterStage3},
     };
+    // clang-format on
     for (const cTransitionCase& test : cases) {
         gGame->state = kStateTitle;
         test.action();
@@ -175,6 +179,7 @@ TEST_F(ScoringTest, WarpLeadsToABonusStageOnlyFromStagesOneAndTwo)
         int from;
         int to;
     };
+    // clang-format off
     const cWarpCase cases[] = {
         {kStateStage1, kStateEnterBonusStage2},
         {kStateStage2, kStateEnterBonusStage3},
@@ -182,6 +187,7 @@ TEST_F(ScoringTest, WarpLeadsToABonusStageOnlyFromStagesOneAndTwo)
         {kStateStage3, kStateStage3},
         {kStateBonusStage2, kStateBonusStage2},
     };
+    // clang-format on
     for (const cWarpCase& test : cases) {
         gGame->state = test.from;
         warpToBonusStage();

@@ -23,6 +23,7 @@ TEST(WipeStep, LeavesTheScreenOnlyPastTheLimits)
         float x, y;
         bool offScreen;
     };
+    // clang-format off
     const cLimitCase cases[] = {
         {0, -1160.0f, 0.0f, false},  // reaches -1200: not yet past
         {0, -1170.0f, 0.0f, true},   // -1210
@@ -33,6 +34,7 @@ TEST(WipeStep, LeavesTheScreenOnlyPastTheLimits)
         {1, 0.0f, -1160.0f, false},  // y -1200
         {1, 0.0f, -1161.0f, true},   // y -1201
     };
+    // clang-format on
     for (const cLimitCase& test : cases)
         EXPECT_EQ(stepWipeTile(test.index, test.x, test.y).offScreen, test.offScreen) << test.x << "," << test.y;
 }

@@ -20,6 +20,7 @@ TEST_F(HintTest, EachTypeShowsItsWholePictureAtItsWorldPosition)
         unsigned type;
         int width, height; // px of the picture file
     };
+    // clang-format off
     const cCase cases[] = {{0, 256, 128}, {2, 256, 128}, {4, 64, 64}, {11, 64, 64}};
     for (const cCase& c : cases) {
         cHint hint(c.type, 96.0f, 160.0f);
@@ -53,6 +54,7 @@ TEST_F(HintTest, APlacedSignIsDrawnInTheLevelAndGoesWithIt)
                 area.push_back(pixelAt(x, y));
         return area;
     };
+    // clang-format on
     enterBareLevel();
     gGame->wipeActive = false; // the start wipe would cover the view
     runFrames(2);

@@ -163,6 +163,7 @@ TEST(LevelFile, MalformedFilesAreRefusedWithTheLineWhereReadingStopped)
 TEST(LevelFile, StartAndExitOutsideTheLevelAreRefusedOnTheirLine)
 {
     struct Case { const char* what; std::string points; int line; };
+    // clang-format off
     const Case cases[] = {
         {"start left of the level", "-1 0\nExit:\n0 0", 16},
         {"start at the right edge", "64 0\nExit:\n0 0", 16},
@@ -171,6 +172,7 @@ TEST(LevelFile, StartAndExitOutsideTheLevelAreRefusedOnTheirLine)
         {"exit at INT_MAX", "0 0\nExit:\n2147483647 0", 18},
         {"exit at -INT_MAX", "0 0\nExit:\n0 -2147483647", 18},
     };
+    // clang-format on
     const std::string tiles = "F 64 F , F 64 F ,\nF 64 F , F 64 F ,\nF 64 F , F 64 F ,\n";
     cLevelFileError error;
     ASSERT_TRUE(parseLevelFile(kHeader + "2 3\nStart:\n0 0\nExit:\n63 95\nTiles:\n" + tiles, error))
@@ -205,12 +207,14 @@ TEST(LevelFile, FixturesWithAPointOutsideOrAControlCharacterInANameAreRefused)
 TEST(LevelFile, OnlyBareNamesAreAccepted)
 {
     struct Case { const char* name; bool safe; };
+    // clang-format off
     const Case cases[] = {
         {"tiles_meadow.png", true},   {"Seriffic Grunge.ttf", true}, {"", true},
         {"../secret.png", false},     {"..", false},                 {"my..song.mp3", true},
         {"/etc/passwd", false},       {"sub/dir.png", false},        {"sub\\dir.png", false},
         {"\\\\server\\x.png", false}, {"C:x.png", false},            {"c:\\x.png", false},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(isBareAssetName(c.name), c.safe) << c.name;
 
     using namespace std::string_literals;

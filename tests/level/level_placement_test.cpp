@@ -33,11 +33,13 @@ constexpr int kBeboHalfPx = 36;
 constexpr int kFallSearchRows = 40;
 constexpr int kSignSinkPx = 8;         // a sign may stand a little into the ground
 
+// clang-format off
 const char* const kHintImages[] = {
     "hint_movement.png", "hint_jump.png", "hint_draw.png", "hint_highjump.png",
     "hint_up.png",       "hint_down.png", "hint_left.png", "hint_right.png",
     "hint_up_left.png",  "hint_up_right.png", "hint_down_left.png", "hint_down_right.png",
 };
+// clang-format on
 
 int cell(float v) { return static_cast<int>(std::floor(v / kTilePx)); }
 

@@ -88,6 +88,7 @@ TEST_F(LevelPlay, RunningOutOfTimeKillsAndStopsTheClocks)
 TEST_F(LevelPlay, TheLevelRestartsFourSecondsAfterADeathOrEndsTheGame)
 {
     struct Case { int lives; int state; };
+    // clang-format off
     const Case cases[] = {{2, kStateEnterStage1}, {0, kStateEnterLose}};
     for (const Case& c : cases) {
         enterBareLevel();
@@ -111,6 +112,7 @@ TEST_F(LevelPlay, EscapeRestartsADeadCrayonAtOnceAndPausesALiveOne)
         {"alive, no lives left", false, 0, kStateStage1, 0},
         {"alive, lives left", false, 2, kStateStage1, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         enterBareLevel();
         runFrames(1);
@@ -131,6 +133,7 @@ TEST_F(LevelPlay, EscapeRestartsADeadCrayonAtOnceAndPausesALiveOne)
 TEST_F(LevelPlay, TheHudKeepsTheTimeThatWasLeftWhenTheCrayonDied)
 {
     struct Case { const char* what; float limit; bool falls; };
+    // clang-format off
     const Case cases[] = {{"fell", 999.0f, true}, {"ran out of time", 2.0f, false}};
     for (const Case& c : cases) {
         enterBareLevel(kFixtureRoom, c.limit);
@@ -184,6 +187,7 @@ TEST(BlockedCursor, ShowsWhereNoBlockCanBeDrawn)
         {"no blocks left", 64, false, false, false, kCursorRefused},
         {"an entity in the tile", 64, false, true, true, kCursorRefused},
     };
+    // clang-format on
     for (const Case& c : cases) {
         cTile tile;
         tile.tileIndex = c.index;

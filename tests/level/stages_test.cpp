@@ -35,6 +35,7 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
         float seconds;
         int blocks, hints, floors, enemies, triggers, bebos;
     };
+    // clang-format off
     const Case cases[] = {
         // set-up                   file                 state           world level time blocks hints floors
         //                                                                                  enemies triggers bebos
@@ -45,6 +46,7 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
         {&cGame::setupBonusStage3, "level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, 0, 0, 13, 3, 0},
         {&cGame::setupStage3,      "level4fin3.qmtl",  kStateStage3,      3, 1, 404, 200, 1, 0, 17, 5, 8},
     };
+    // clang-format on
     for (const Case& c : cases) {
         provideLevel(c.file);
         (gGame->*c.setup)();
@@ -76,6 +78,7 @@ TEST_F(StageSetup, EachSetUpStatesItsStagesFacts)
         float quickRefill; // 0: none
         bool arena, blockTool;
     };
+    // clang-format off
     const Case cases[] = {
         {&cGame::setupPractice,    "tutorial.qmtl",    eIcyGround::none,       0.5f, false, true},
         {&cGame::setupStage1,      "level1final.qmtl", eIcyGround::none,       0.0f, false, true},
@@ -85,6 +88,7 @@ TEST_F(StageSetup, EachSetUpStatesItsStagesFacts)
         {&cGame::setupStage3,      "level4fin3.qmtl",  eIcyGround::playerOnly, 0.0f, false, true},
         {&cGame::setupArena,       "multilevel.qmtl",  eIcyGround::none,       0.0f, true,  false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         provideLevel(c.file);
         (gGame->*c.setup)();

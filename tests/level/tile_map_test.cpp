@@ -87,6 +87,7 @@ struct cWindowCase
 
 TEST_F(TileMapTest, BackPassVisitsTheViewWindow)
 {
+    // clang-format off
     const cWindowCase cases[] = {
         // camera     tile      visited
         {0, 0,        0, 0,     true},
@@ -100,6 +101,7 @@ TEST_F(TileMapTest, BackPassVisitsTheViewWindow)
         {33, 65,      27, 21,   false},
         {33, 65,      26, 22,   false},
     };
+    // clang-format on
     for (const cWindowCase& c : cases) {
         map().reset();
         placeTile(c.column, c.row);

@@ -59,6 +59,7 @@ std::vector<std::uint32_t> sheetPixels()
 
 std::vector<std::uint32_t> buttonPixels()
 {
+    // clang-format off
     const tColor bands[] = {0xFFB0C4DE, 0xFFFFD27F, 0xFF8FBC8F};
     std::vector<std::uint32_t> pixels(kButtonSizePx * kButtonSizePx);
     for (unsigned y = 0; y < kButtonSizePx; ++y)
@@ -177,6 +178,7 @@ protected:
         }
     }
 };
+    // clang-format on
 
 TEST_F(TileSceneTest, DrawsTilesParticlesFrontTilesAndButtonsInOrder)
 {

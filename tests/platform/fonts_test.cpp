@@ -57,12 +57,14 @@ TEST_F(FontsTest, TextLandsInTheThirdOfTheRectangleItsFlagsName) {
         unsigned format;
         int column;  // 0 left, 1 centre, 2 right
         int row;     // 0 top, 1 centre, 2 bottom
+    // clang-format off
     } kCases[] = {
         {kTextLeft | kTextTop, 0, 0},    {kTextCentre | kTextTop, 1, 0},    {kTextRight | kTextTop, 2, 0},
         {kTextLeft | kTextVerticalCentre, 0, 1}, {kTextCentre | kTextVerticalCentre, 1, 1},
         {kTextRight | kTextVerticalCentre, 2, 1}, {kTextLeft | kTextBottom, 0, 2},
         {kTextCentre | kTextBottom, 1, 2}, {kTextRight | kTextBottom, 2, 2},
     };
+    // clang-format on
     for (const auto& placement : kCases) {
         SCOPED_TRACE(placement.format);
         clearToWhite();

@@ -73,11 +73,13 @@ TEST(InputScript, MouseMovesByRelativeMotionWithinTheScreen)
 
 TEST(InputScript, RejectsBadLinesNamingThem)
 {
+    // clang-format off
     const char* bad[] = {
         "1-2 down JUMP\n", "1-2 down\n", "0 down W\n", "3-2 down W\n", "x down W\n",
         "1 button 9\n",    "1-2 mouse 5 5\n", "1 mouse 5\n", "1 fly\n", "1 down 0x100\n",
         "1 tap\n",         "1 tap JUMP\n",
     };
+    // clang-format on
     for (const char* text : bad) {
         cInputScript script;
         std::string error;

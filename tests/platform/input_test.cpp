@@ -74,6 +74,7 @@ TEST_F(InputTest, AnyKeyMeansTheMainBlockFromEscapeToSpace) {
     const struct {
         unsigned char code;
         bool counts;
+    // clang-format off
     } kCases[] = {{kKeyEscape, true}, {kKeyReturn, true}, {kKeyA, true},     {kKeySpace, true},
                   {0x3A, false},      {kKeyArrowUp, false},    {kKeyArrowLeft, false}, {kKeyArrowDown, false}};
     for (const auto& keyCase : kCases) {
@@ -112,6 +113,7 @@ TEST_F(InputTest, CursorIsClampedToTheGameAreaInclusive) {
         {20, 30, 20, 30},  {-50, 0, 0, 30},    {5000, 5000, 800, 600}, {-1, -1, 799, 599},
         {1, 1, 800, 600},  {-900, -900, 0, 0}, {799, 600, 799, 600},
     };
+    // clang-format on
     for (const cMove& move : kMoves) {
         script->moveMouse(move.dx, move.dy);
         input.update();

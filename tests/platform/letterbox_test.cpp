@@ -10,6 +10,7 @@ TEST(Letterbox, FitsThePictureWithItsAspectCentred)
         int outputWidth, outputHeight;
         cScreenArea expected;
     };
+    // clang-format off
     const cCase cases[] = {
         {800, 600, {0, 0, 800, 600}},
         {1920, 1080, {240, 0, 1440, 1080}},  // bars left and right
@@ -18,6 +19,7 @@ TEST(Letterbox, FitsThePictureWithItsAspectCentred)
         {400, 300, {0, 0, 400, 300}},
         {0, 0, {0, 0, 0, 0}},
     };
+    // clang-format on
     for (const cCase& test : cases) {
         const cScreenArea area = letterbox(800, 600, test.outputWidth, test.outputHeight);
         EXPECT_EQ(area.x, test.expected.x) << test.outputWidth << "x" << test.outputHeight;
@@ -36,6 +38,7 @@ TEST(Letterbox, PointerMapsThroughTheBarsAndTheHighDpiScale)
         int outputWidth, outputHeight; // drawable pixels
         cPicturePoint expected;
     };
+    // clang-format off
     const cCase cases[] = {
         {0, 0, 800, 600, 800, 600, {0, 0}},
         {799, 599, 800, 600, 800, 600, {799, 599}},
@@ -49,6 +52,7 @@ TEST(Letterbox, PointerMapsThroughTheBarsAndTheHighDpiScale)
         {200, 50, 960, 540, 1920, 1080, {89, 56}},         // HiDPI with bars
         {5, 5, 0, 0, 0, 0, {0, 0}},                        // a window of no size
     };
+    // clang-format on
     for (const cCase& test : cases) {
         const cPicturePoint point = pictureUnderPointer(test.x, test.y, test.windowWidth, test.windowHeight,
                                                         test.outputWidth, test.outputHeight, 800, 600);

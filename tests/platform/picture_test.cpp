@@ -14,6 +14,7 @@ TEST(Picture, RoundsSizesUpToPowersOfTwo) {
     const struct {
         unsigned size;
         unsigned expected;
+    // clang-format off
     } kCases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {64, 64}, {65, 128}, {150, 256}, {800, 1024}};
     for (const auto& sizeCase : kCases) EXPECT_EQ(roundUpToPowerOfTwo(sizeCase.size), sizeCase.expected);
 }
@@ -60,6 +61,7 @@ TEST(Picture, OnlyPngHeadersOfASaneSizeAreDecoded) {
         {"an SVG", {'<', 's', 'v', 'g', ' ', 'w', 'i', 'd', 't', 'h', '=', '"', '4', '"', ' ', 'h',
                     'e', 'i', 'g', 'h', 't', '=', '"', '4'}, false},
     };
+    // clang-format on
     for (const auto& headerCase : kCases) {
         ASSERT_EQ(headerCase.header.size(), kPngHeaderBytes) << headerCase.what;
         EXPECT_EQ(isSanePngHeader(headerCase.header.data()), headerCase.sane) << headerCase.what;
@@ -70,6 +72,7 @@ TEST(AssetPath, RefusesNamesThatLeaveTheirFolder) {
     const struct {
         const char* name;
         bool safe;
+    // clang-format off
     } kCases[] = {
         {"tiles.png", true},         {"sub/tiles.png", true},   {"..hidden.png", true},
         {"../secret.png", false},    {"a/../../b.png", false},  {"..\\b.png", false},
@@ -77,6 +80,7 @@ TEST(AssetPath, RefusesNamesThatLeaveTheirFolder) {
         {"a/..", false},             {"my..song.mp3", true},    {"a/..b/c.png", true},
         {"tab\tname.png", false},    {"\x1b[2J.mp3", false},     {"del\x7f.png", false},
     };
+    // clang-format on
     for (const auto& nameCase : kCases) EXPECT_EQ(isSafeAssetName(nameCase.name), nameCase.safe) << nameCase.name;
     // The name the file system sees ends at a NUL, so the name checked would not be the file opened.
     EXPECT_FALSE(isSafeAssetName(std::string("tiles_practice.png\0junk", 23)));

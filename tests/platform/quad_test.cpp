@@ -70,6 +70,7 @@ TEST(Quad, CullingKeepsClockwiseAndDropsMirroredRectangles)
         float rotation;
         bool visible;
     };
+    // clang-format off
     const cCullCase cases[] = {
         {{0, 0, 10, 10}, 0.0f, true},
         {{0, 0, 10, 10}, 2.5f, true},   // any rotation keeps the winding
@@ -78,6 +79,7 @@ TEST(Quad, CullingKeepsClockwiseAndDropsMirroredRectangles)
         {{10, 10, 0, 0}, 0.0f, true},   // both mirrored: turned half round, still clockwise
         {{0, 0, 0, 10}, 0.0f, false},   // no area
     };
+    // clang-format on
     for (const cCullCase& test : cases) {
         cVertex c[kQuadCorners];
         buildQuad(uvRect{}, test.rect, colorWhite, test.rotation, false, c);

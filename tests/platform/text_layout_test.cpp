@@ -24,6 +24,7 @@ struct cLayoutCase {
     std::vector<cPlacedLine> expected;
 };
 
+// clang-format off
 const cLayoutCase kCases[] = {
     {"left top", "ab", {0, 0, 100, 100}, kTextLeft | kTextTop, {{"ab", 0, 0}}},
     {"centre", "ab", {0, 0, 100, 100}, kTextCentre, {{"ab", 40, 0}}},
@@ -43,6 +44,7 @@ const cLayoutCase kCases[] = {
     {"no wrap without word break", "aaa bbb ccc", {0, 0, 30, 100}, kTextLeft, {{"aaa bbb ccc", 0, 0}}},
     {"point rectangle", "hi", {300, 200, 0, 0}, kTextNoClip, {{"hi", 300, 200}}},
 };
+// clang-format on
 
 TEST(TextLayout, PlacesLinesForEachFlagCombination) {
     for (const cLayoutCase& layoutCase : kCases) {

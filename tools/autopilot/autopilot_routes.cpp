@@ -17,6 +17,7 @@ constexpr cGoal kFireOff{eGoal::Fire, 0, 0};
 constexpr cGoal kDig{eGoal::Dig, 0, 0};
 constexpr cGoal wait(int frames) { return {eGoal::Wait, frames, 0}; }
 
+// clang-format off
 constexpr cGoal kPracticeGoals[] = {
     kFireOn,
     stand(36, 32), draw(38, 29), stand(40, 26), // the drawing sign's cliff
@@ -88,6 +89,7 @@ constexpr cGoal kStage3Goals[] = {
     stand(89, 42),                                 // blue Bebo
     stand(81, 42),                                 // exit
 };
+// clang-format on
 
 } // namespace
 
