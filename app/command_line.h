@@ -4,16 +4,14 @@
 #include <optional>
 #include <string>
 
-enum class eCommandAction
-{
+enum class eCommandAction {
     play,
     showVersion,
     showHelp,
     refuse, // an option the game does not know: error holds the message
 };
 
-struct cCommandLine
-{
+struct cCommandLine {
     eCommandAction action = eCommandAction::play;
     std::optional<bool> fullscreen; // for this run only; unset: the saved window mode
     std::string error;

@@ -16,8 +16,7 @@ namespace {
 void moveSlider(cVolumeSlider& slider, float volume)
 {
     const long steps = std::lround((volume - slider.value) / kVolumeStep);
-    for (long i = 0; i < std::labs(steps); ++i)
-        slider.adjust(steps > 0 ? kVolumeStep : -kVolumeStep);
+    for (long i = 0; i < std::labs(steps); ++i) slider.adjust(steps > 0 ? kVolumeStep : -kVolumeStep);
 }
 
 } // namespace
@@ -27,8 +26,7 @@ void applySettings(const cSettings& settings)
     moveSlider(*gGame->musicSlider, settings.musicVolume);
     moveSlider(*gGame->effectsSlider, settings.effectsVolume);
     applyMusicVolume(*gGame->musicSlider);
-    if (gSound->sfxGroup != nullptr)
-        gSound->sfxGroup->setVolume(gGame->effectsSlider->value);
+    if (gSound->sfxGroup != nullptr) gSound->sfxGroup->setVolume(gGame->effectsSlider->value);
 }
 
 cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
@@ -36,7 +34,6 @@ cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
     cSettings kept = loaded;
     kept.musicVolume = gGame->musicSlider->value;
     kept.effectsVolume = gGame->effectsSlider->value;
-    if (gGraphics->fullscreen != startedFullscreen)
-        kept.fullscreen = gGraphics->fullscreen;
+    if (gGraphics->fullscreen != startedFullscreen) kept.fullscreen = gGraphics->fullscreen;
     return kept;
 }

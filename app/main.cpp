@@ -22,17 +22,12 @@ constexpr int kExitUsage = 2;
 int answerCommandLine(const cCommandLine& line)
 {
     switch (line.action) {
-    case eCommandAction::showVersion:
-        std::printf("glimmerdash %s\n", GLIMMERDASH_VERSION);
-        return 0;
-    case eCommandAction::showHelp:
-        std::fputs(kGameUsage, stdout);
-        return 0;
+    case eCommandAction::showVersion: std::printf("glimmerdash %s\n", GLIMMERDASH_VERSION); return 0;
+    case eCommandAction::showHelp: std::fputs(kGameUsage, stdout); return 0;
     case eCommandAction::refuse:
         std::fprintf(stderr, "glimmerdash: %s\n%s", line.error.c_str(), kGameUsage);
         return kExitUsage;
-    case eCommandAction::play:
-        break;
+    case eCommandAction::play: break;
     }
     return -1;
 }
@@ -43,8 +38,7 @@ bool useAssetFolder()
     const auto found = findAssetFolder(candidates);
     if (!found) {
         std::fprintf(stderr, "glimmerdash: the game's content was not found; looked in:\n");
-        for (const std::string& candidate : candidates)
-            std::fprintf(stderr, "  %s\n", candidate.c_str());
+        for (const std::string& candidate : candidates) std::fprintf(stderr, "  %s\n", candidate.c_str());
         return false;
     }
     gAssetFolder = *found;
@@ -55,8 +49,7 @@ bool useAssetFolder()
 void useSettingsFile()
 {
     const std::string folder = userDataFolder();
-    if (!folder.empty())
-        gSettingsPath = folder + "settings.ini";
+    if (!folder.empty()) gSettingsPath = folder + "settings.ini";
 }
 
 int play(bool fullscreen, const cSettings& settings)
@@ -69,8 +62,7 @@ int play(bool fullscreen, const cSettings& settings)
     applySettings(settings);
     gGame->state = kStateEnterSplash;
     runMainLoop();
-    if (!gSettingsPath.empty())
-        saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
+    if (!gSettingsPath.empty()) saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
     shutDown();
     return 0;
 }
@@ -80,14 +72,11 @@ int play(bool fullscreen, const cSettings& settings)
 int main(int argc, char** argv)
 {
     const cCommandLine line = parseCommandLine(argc, argv);
-    if (const int status = answerCommandLine(line); status >= 0)
-        return status;
-    if (!useAssetFolder())
-        return kExitFailure;
+    if (const int status = answerCommandLine(line); status >= 0) return status;
+    if (!useAssetFolder()) return kExitFailure;
     useSettingsFile();
     const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
-    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight))
-        return kExitFailure;
+    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return kExitFailure;
     const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
     destroyMainWindow();
     return status;

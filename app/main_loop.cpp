@@ -35,8 +35,7 @@ std::int64_t frameTicks()
 void waitTowardNextFrame(std::int64_t now)
 {
     const double remaining = static_cast<double>(gNextFrameDue - now) / static_cast<double>(counterFrequency());
-    if (remaining > kSpinMarginSeconds)
-        sleepSeconds(remaining - kSpinMarginSeconds);
+    if (remaining > kSpinMarginSeconds) sleepSeconds(remaining - kSpinMarginSeconds);
 }
 
 // Late by less than a frame keeps the grid, so one slow frame does not shift the ones after it.
@@ -51,8 +50,7 @@ void scheduleNextFrame(std::int64_t now)
 // to the next; a state change that lapped it during the frame keeps that lap, so a load is not counted.
 void restartFrameTimerFrom(const cTimer& frameStart)
 {
-    if (gFrameTimer->elapsed() > frameStart.elapsed())
-        *gFrameTimer = frameStart;
+    if (gFrameTimer->elapsed() > frameStart.elapsed()) *gFrameTimer = frameStart;
 }
 
 void runGameFrame()
@@ -83,10 +81,7 @@ void recordMainLoopTime()
 
 } // namespace
 
-void startFrameSchedule()
-{
-    gNextFrameDue = counterNow() + frameTicks();
-}
+void startFrameSchedule() { gNextFrameDue = counterNow() + frameTicks(); }
 
 void runFrame()
 {
@@ -107,8 +102,6 @@ void runFrame()
 
 void runMainLoop()
 {
-    while (gRunning)
-        runFrame();
-    if (profileSummaryWanted())
-        writeProfileSummary(std::cerr, gProfiler.root);
+    while (gRunning) runFrame();
+    if (profileSummaryWanted()) writeProfileSummary(std::cerr, gProfiler.root);
 }

@@ -1,7 +1,7 @@
 // The fixed-rate main loop: each frame is due 1/60 s after the previous frame's scheduled start.
 #pragma once
 
-constexpr float kFrameRate = 60.0f;            // frames per second
+constexpr float kFrameRate = 60.0f;             // frames per second
 constexpr float kFrameTime = 1.0f / kFrameRate; // seconds from one frame's scheduled start to the next
 
 extern bool gRunning;

@@ -13,11 +13,11 @@ cWindow* gWindow = nullptr;
 bool createMainWindow(const char* title, int width, int height)
 {
     gWindow = createWindow(title, width, height);
-    if (gWindow == nullptr)
-        return false;
+    if (gWindow == nullptr) return false;
     const std::string iconPath = assetPath(kWindowIconName);
     if (!setWindowIcon(gWindow, iconPath.c_str()))
-        std::fprintf(stderr, "Window icon \"%s\" cannot be read; the window keeps the default icon\n", iconPath.c_str());
+        std::fprintf(stderr, "Window icon \"%s\" cannot be read; the window keeps the default icon\n",
+                     iconPath.c_str());
     return true;
 }
 
@@ -30,15 +30,11 @@ void destroyMainWindow()
 void pumpOneWindowEvent()
 {
     switch (pollWindowEvent()) {
-    case eWindowEvent::closed:
-        gRunning = false;
-        break;
+    case eWindowEvent::closed: gRunning = false; break;
     case eWindowEvent::toggleFullscreen:
-        if (gGraphics != nullptr)
-            gGraphics->setFullscreen(!gGraphics->fullscreen);
+        if (gGraphics != nullptr) gGraphics->setFullscreen(!gGraphics->fullscreen);
         break;
     case eWindowEvent::none:
-    case eWindowEvent::other:
-        break;
+    case eWindowEvent::other: break;
     }
 }

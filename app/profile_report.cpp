@@ -15,11 +15,10 @@ void writeSection(std::ostream& out, const cProfileNode& node, int depth)
 {
     const double mean = node.runs > 0 ? node.totalSeconds / node.runs : 0.0;
     const std::string label = std::string(static_cast<std::size_t>(depth) * 2, ' ') + node.name;
-    out << std::left << std::setw(kNameColumnWidth) << label << std::right << std::setw(9) << node.runs
-        << std::fixed << std::setprecision(3) << std::setw(10) << mean * kMillisecondsPerSecond
-        << std::setw(10) << node.longestSeconds * kMillisecondsPerSecond << '\n';
-    for (const auto& child : node.children)
-        writeSection(out, *child, depth + 1);
+    out << std::left << std::setw(kNameColumnWidth) << label << std::right << std::setw(9) << node.runs << std::fixed
+        << std::setprecision(3) << std::setw(10) << mean * kMillisecondsPerSecond << std::setw(10)
+        << node.longestSeconds * kMillisecondsPerSecond << '\n';
+    for (const auto& child : node.children) writeSection(out, *child, depth + 1);
 }
 
 } // namespace
@@ -35,7 +34,6 @@ void writeProfileSummary(std::ostream& out, const cProfileNode& node)
     const auto flags = out.flags();
     out << std::left << std::setw(kNameColumnWidth) << "section" << std::right << std::setw(9) << "runs"
         << std::setw(10) << "mean ms" << std::setw(10) << "max ms" << '\n';
-    for (const auto& child : node.children)
-        writeSection(out, *child, 0);
+    for (const auto& child : node.children) writeSection(out, *child, 0);
     out.flags(flags);
 }

@@ -11,10 +11,7 @@ const char kRootName[] = "__ROOT";
 
 using tProfileClock = std::chrono::steady_clock;
 
-std::int64_t counterNow()
-{
-    return tProfileClock::now().time_since_epoch().count();
-}
+std::int64_t counterNow() { return tProfileClock::now().time_since_epoch().count(); }
 
 double counterFrequency()
 {
@@ -25,19 +22,15 @@ double counterFrequency()
 
 cProfiler gProfiler;
 
-cProfileNode::cProfileNode(const char* sectionName, cProfileNode* parentNode) : name(sectionName), parent(parentNode)
-{
-}
+cProfileNode::cProfileNode(const char* sectionName, cProfileNode* parentNode) : name(sectionName), parent(parentNode) {}
 
 cProfileNode* cProfileNode::find(const char* sectionName) const
 {
     for (const auto& child : children) {
-        if (child->name == sectionName)
-            return child.get();
+        if (child->name == sectionName) return child.get();
     }
     for (const auto& child : children) {
-        if (cProfileNode* found = child->find(sectionName))
-            return found;
+        if (cProfileNode* found = child->find(sectionName)) return found;
     }
     return nullptr;
 }
@@ -48,22 +41,18 @@ cProfileNode* cProfileNode::addChild(const char* sectionName)
     return children.back().get();
 }
 
-cProfiler::cProfiler() : root(kRootName), current(&root)
-{
-}
+cProfiler::cProfiler() : root(kRootName), current(&root) {}
 
 void cProfiler::begin(const char* name)
 {
     cProfileNode* node = current;
     if (name != node->name) {
         node = current->find(name);
-        if (node == nullptr)
-            node = current->addChild(name);
+        if (node == nullptr) node = current->addChild(name);
         current = node;
     }
     ++node->callCount;
-    if (node->depth == 0)
-        node->startTicks = counterNow();
+    if (node->depth == 0) node->startTicks = counterNow();
     ++node->depth;
 }
 
@@ -72,14 +61,12 @@ void cProfiler::end()
 {
     cProfileNode* node = current;
     --node->depth;
-    if (node->depth != 0)
-        return;
+    if (node->depth != 0) return;
     if (node->callCount != 0) {
         node->lastSeconds = static_cast<double>(counterNow() - node->startTicks) / counterFrequency();
         ++node->runs;
         node->totalSeconds += node->lastSeconds;
-        if (node->lastSeconds > node->longestSeconds)
-            node->longestSeconds = node->lastSeconds;
+        if (node->lastSeconds > node->longestSeconds) node->longestSeconds = node->lastSeconds;
     }
     if (node->parent != nullptr) // the root closing (opened by its own name) keeps it current
         current = node->parent;

@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-class cProfileNode
-{
+class cProfileNode {
 public:
     explicit cProfileNode(const char* sectionName, cProfileNode* parentNode = nullptr);
     cProfileNode(const cProfileNode&) = delete;
@@ -20,7 +19,7 @@ public:
     const char* name;
     cProfileNode* parent;
     int callCount = 0;
-    int depth = 0; // opens not yet closed
+    int depth = 0;               // opens not yet closed
     std::int64_t startTicks = 0; // counter value at the outermost open
     double lastSeconds = 0.0;    // last complete outermost run
     int runs = 0;                // complete outermost runs, for the summary at exit
@@ -29,8 +28,7 @@ public:
     std::vector<std::unique_ptr<cProfileNode>> children; // in order of first open
 };
 
-class cProfiler
-{
+class cProfiler {
 public:
     cProfiler();
 
@@ -44,8 +42,7 @@ public:
 extern cProfiler gProfiler;
 
 // Opens a section for the lifetime of the guard, so it closes on every path out.
-class cProfileScope
-{
+class cProfileScope {
 public:
     explicit cProfileScope(const char* name) { gProfiler.begin(name); }
     ~cProfileScope() { gProfiler.end(); }

@@ -18,8 +18,7 @@ constexpr int kVolumeSteps = 10; // the options screen moves a volume in tenths
 std::string trimmed(const std::string& text)
 {
     const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     const size_t last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
@@ -29,8 +28,7 @@ bool parseVolume(const std::string& text, float& volume)
 {
     std::istringstream in(text);
     double value = 0.0;
-    if (!(in >> value) || !(in >> std::ws).eof() || !std::isfinite(value))
-        return false;
+    if (!(in >> value) || !(in >> std::ws).eof() || !std::isfinite(value)) return false;
     const double steps = std::round(std::clamp(value, 0.0, 1.0) * kVolumeSteps);
     volume = static_cast<float>(steps / kVolumeSteps);
     return true;
@@ -38,20 +36,16 @@ bool parseVolume(const std::string& text, float& volume)
 
 bool parseWindowMode(const std::string& text, bool& fullscreen)
 {
-    if (text != "fullscreen" && text != "window")
-        return false;
+    if (text != "fullscreen" && text != "window") return false;
     fullscreen = text == "fullscreen";
     return true;
 }
 
 bool parseSetting(const std::string& key, const std::string& value, cSettings& settings)
 {
-    if (key == "music_volume")
-        return parseVolume(value, settings.musicVolume);
-    if (key == "effects_volume")
-        return parseVolume(value, settings.effectsVolume);
-    if (key == "window_mode")
-        return parseWindowMode(value, settings.fullscreen);
+    if (key == "music_volume") return parseVolume(value, settings.musicVolume);
+    if (key == "effects_volume") return parseVolume(value, settings.effectsVolume);
+    if (key == "window_mode") return parseWindowMode(value, settings.fullscreen);
     return true; // a key from another version
 }
 
@@ -63,12 +57,10 @@ cSettings parseSettings(std::istream& text, std::string& note)
     std::string line;
     for (int number = 1; std::getline(text, line); ++number) {
         line = trimmed(line);
-        if (line.empty() || line.front() == '#')
-            continue;
+        if (line.empty() || line.front() == '#') continue;
         const size_t equals = line.find('=');
-        const bool understood = equals != std::string::npos &&
-                                parseSetting(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)),
-                                             settings);
+        const bool understood = equals != std::string::npos && parseSetting(trimmed(line.substr(0, equals)),
+                                                                            trimmed(line.substr(equals + 1)), settings);
         if (!understood && note.empty())
             note = "line " + std::to_string(number) + " not understood, its setting keeps its default";
     }
@@ -86,12 +78,10 @@ std::string formatSettings(const cSettings& settings)
 cSettings loadSettings(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
+    if (!file) return {};
     std::string note;
     const cSettings settings = parseSettings(file, note);
-    if (!note.empty())
-        std::fprintf(stderr, "Settings %s: %s\n", path.c_str(), note.c_str());
+    if (!note.empty()) std::fprintf(stderr, "Settings %s: %s\n", path.c_str(), note.c_str());
     return settings;
 }
 

@@ -6,9 +6,8 @@
 #include <istream>
 #include <string>
 
-struct cSettings
-{
-    float musicVolume = 1.0f;   // 0..1 in steps of 0.1, as the options screen sets it
+struct cSettings {
+    float musicVolume = 1.0f; // 0..1 in steps of 0.1, as the options screen sets it
     float effectsVolume = 1.0f;
     bool fullscreen = true;
 };

@@ -63,8 +63,7 @@ void deleteObject(T*& object)
 void startUp(bool fullscreen)
 {
     gRunning = false;
-    if (!startInput() || !startSound() || !startGraphics(fullscreen))
-        return;
+    if (!startInput() || !startSound() || !startGraphics(fullscreen)) return;
     gGUI = new cGUIManager(gGraphics);
     gGame = new cGame(gGraphics->spritePool);
     gPhysics = new cPhysics();
@@ -77,8 +76,7 @@ void startUp(bool fullscreen)
 void shutDown()
 {
     deleteObject(gGame);
-    if (gInput != nullptr)
-        gInput->shutdown();
+    if (gInput != nullptr) gInput->shutdown();
     deleteObject(gInput);
     deleteObject(gSound);
     deleteObject(gGraphics);

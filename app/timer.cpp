@@ -4,10 +4,7 @@
 #include "app/world_clock.h"
 #include "platform/clock.h"
 
-cTimer::cTimer(eTimeBase base) : frequency(counterFrequency()), timeBase(base)
-{
-    cTimer::restart();
-}
+cTimer::cTimer(eTimeBase base) : frequency(counterFrequency()), timeBase(base) { cTimer::restart(); }
 
 void cTimer::restart()
 {
@@ -25,8 +22,7 @@ void cTimer::stop()
 
 void cTimer::pause()
 {
-    if (paused)
-        return; // already frozen (or stopped): pausing again must not count time twice
+    if (paused) return; // already frozen (or stopped): pausing again must not count time twice
     accumulated += now() - start;
     paused = true;
 }
@@ -37,34 +33,21 @@ void cTimer::resume()
     paused = false;
 }
 
-bool cTimer::isPaused() const
-{
-    return paused;
-}
+bool cTimer::isPaused() const { return paused; }
 
-float cTimer::elapsed() const
-{
-    return toSeconds(measuredTicks());
-}
+float cTimer::elapsed() const { return toSeconds(measuredTicks()); }
 
 float cTimer::lap()
 {
-    if (paused)
-        return toSeconds(accumulated);
+    if (paused) return toSeconds(accumulated);
     const std::int64_t ticks = measuredTicks();
     restart();
     return toSeconds(ticks);
 }
 
-std::int64_t cTimer::now() const
-{
-    return timeBase == eTimeBase::world ? worldNow() : counterNow();
-}
+std::int64_t cTimer::now() const { return timeBase == eTimeBase::world ? worldNow() : counterNow(); }
 
-std::int64_t cTimer::measuredTicks() const
-{
-    return paused ? accumulated : accumulated + now() - start;
-}
+std::int64_t cTimer::measuredTicks() const { return paused ? accumulated : accumulated + now() - start; }
 
 float cTimer::toSeconds(std::int64_t ticks) const
 {

@@ -4,14 +4,12 @@
 #include <cstdint>
 
 // Which time a timer measures: the counter's, or the world clock's that stands still while a level is paused.
-enum class eTimeBase
-{
+enum class eTimeBase {
     counter,
     world,
 };
 
-class cTimer
-{
+class cTimer {
 public:
     explicit cTimer(eTimeBase base = eTimeBase::counter);
     virtual ~cTimer() = default;
@@ -28,8 +26,8 @@ public:
     float lap();
 
 protected:
-    std::int64_t frequency = 1; // counter ticks per second
-    std::int64_t start = 0;     // counter value at which the current running stretch began
+    std::int64_t frequency = 1;   // counter ticks per second
+    std::int64_t start = 0;       // counter value at which the current running stretch began
     std::int64_t accumulated = 0; // ticks banked by earlier running stretches
     bool paused = true;
     eTimeBase timeBase = eTimeBase::counter;

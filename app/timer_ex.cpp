@@ -3,8 +3,7 @@
 
 void cTimerEx::restart(float newDuration)
 {
-    if (newDuration != static_cast<float>(kKeepValue))
-        duration = newDuration;
+    if (newDuration != static_cast<float>(kKeepValue)) duration = newDuration;
     cTimer::restart();
 }
 

@@ -4,8 +4,7 @@
 #include "app/keep_value.h"
 #include "app/timer.h"
 
-class cTimerEx : public cTimer
-{
+class cTimerEx : public cTimer {
 public:
     using cTimer::restart;
     // Restarts; a duration other than exactly kKeepValue replaces the stored one.

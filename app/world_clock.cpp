@@ -11,23 +11,18 @@ bool gFrozen = false;
 
 } // namespace
 
-std::int64_t worldNow()
-{
-    return (gFrozen ? gFrozenAt : counterNow()) - gPausedTicks;
-}
+std::int64_t worldNow() { return (gFrozen ? gFrozenAt : counterNow()) - gPausedTicks; }
 
 void freezeWorldClock()
 {
-    if (gFrozen)
-        return;
+    if (gFrozen) return;
     gFrozenAt = counterNow();
     gFrozen = true;
 }
 
 void thawWorldClock()
 {
-    if (!gFrozen)
-        return;
+    if (!gFrozen) return;
     gPausedTicks += counterNow() - gFrozenAt;
     gFrozen = false;
 }

@@ -5,6 +5,6 @@
 
 #include <cstdint>
 
-std::int64_t worldNow();  // counter ticks
-void freezeWorldClock();  // nothing when already frozen
-void thawWorldClock();    // nothing when running
+std::int64_t worldNow(); // counter ticks
+void freezeWorldClock(); // nothing when already frozen
+void thawWorldClock();   // nothing when running

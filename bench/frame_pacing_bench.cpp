@@ -26,13 +26,9 @@ double processCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double wallSeconds()
-{
-    return static_cast<double>(counterNow()) / static_cast<double>(counterFrequency());
-}
+double wallSeconds() { return static_cast<double>(counterNow()) / static_cast<double>(counterFrequency()); }
 
-struct cFrameStart
-{
+struct cFrameStart {
     double wall;     // seconds, when the pass that ran the frame began
     double lateness; // seconds after the frame became due
 };
@@ -46,8 +42,7 @@ std::vector<cFrameStart> runPacedFrames(int frames)
         const double wall = wallSeconds();
         const float before = gFrameTimer->elapsed();
         runFrame();
-        if (gFrameTimer->elapsed() < before)
-            starts.push_back({wall, static_cast<double>(before) - kFrameTime});
+        if (gFrameTimer->elapsed() < before) starts.push_back({wall, static_cast<double>(before) - kFrameTime});
     }
     return starts;
 }
@@ -55,7 +50,8 @@ std::vector<cFrameStart> runPacedFrames(int frames)
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+    const size_t index =
+        std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
     return values[index];
 }
 
@@ -77,8 +73,7 @@ void BM_FramePacing(benchmark::State& state)
         wall += wallSeconds() - wallStart;
         for (size_t i = 0; i < starts.size(); ++i) {
             lateness.push_back(starts[i].lateness * 1000.0);
-            if (i > 0)
-                intervals.push_back((starts[i].wall - starts[i - 1].wall) * 1000.0);
+            if (i > 0) intervals.push_back((starts[i].wall - starts[i - 1].wall) * 1000.0);
         }
     }
     // Frames are due 1/60 s after the previous scheduled start, so the interval stays 1/60 s while

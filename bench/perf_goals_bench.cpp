@@ -50,8 +50,7 @@ double residentMegabytes()
 {
     long pages = 0, resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
         std::fclose(statm);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
@@ -90,8 +89,7 @@ void stopGame()
 int framesRun()
 {
     for (const auto& child : gProfiler.root.children) {
-        if (std::strcmp(child->name, "MAIN LOOP") == 0)
-            return child->callCount;
+        if (std::strcmp(child->name, "MAIN LOOP") == 0) return child->callCount;
     }
     return 0;
 }
@@ -106,10 +104,10 @@ void runVirtualFrames(int frames)
 
 double percentile(std::vector<double> values, double fraction)
 {
-    if (values.empty())
-        return 0.0;
+    if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+    const size_t index =
+        std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
     return values[index];
 }
 
@@ -132,12 +130,9 @@ void BM_TitlePacing(benchmark::State& state)
             const double passStart = wallSeconds();
             const int before = framesRun();
             runFrame();
-            if (framesRun() == before)
-                continue;
-            if (before - first == kWarmFrames)
-                cpuStart = cpuSeconds();
-            if (before - first >= kWarmFrames)
-                starts.push_back(passStart);
+            if (framesRun() == before) continue;
+            if (before - first == kWarmFrames) cpuStart = cpuSeconds();
+            if (before - first >= kWarmFrames) starts.push_back(passStart);
         }
         cpu = cpuSeconds() - cpuStart;
     }
@@ -222,8 +217,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state)
             useRealClock();
             startGame(kStateEnterSplash);
             const int before = framesRun();
-            while (gRunning && framesRun() == before)
-                runFrame();
+            while (gRunning && framesRun() == before) runFrame();
         },
         [] { stopGame(); });
 }

@@ -59,10 +59,8 @@ void BM_BlockPoolLevelOfHints(benchmark::State& state)
     cBlockPool pool;
     void* blocks[kHintsPerLevel];
     for (auto _ : state) {
-        for (void*& block : blocks)
-            block = pool.allocate(kHintBytes);
-        for (void* block : blocks)
-            pool.release(block, kHintBytes);
+        for (void*& block : blocks) block = pool.allocate(kHintBytes);
+        for (void* block : blocks) pool.release(block, kHintBytes);
         benchmark::DoNotOptimize(blocks[0]);
     }
 }

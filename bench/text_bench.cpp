@@ -11,7 +11,8 @@
 
 namespace {
 
-const char kParagraph[] = "Collect every Bebo before the time runs out, then find the exit. Draw blocks with the mouse.";
+const char kParagraph[] =
+    "Collect every Bebo before the time runs out, then find the exit. Draw blocks with the mouse.";
 const destRect kParagraphArea = {100, 100, 500, 300};
 constexpr unsigned kCentred = kTextCentre | kTextVerticalCentre;
 constexpr int kFontHeightPx = 24;
@@ -19,14 +20,16 @@ constexpr int kFontHeightPx = 24;
 // Headless window, device and font manager for one benchmark run.
 class cTextBench {
 public:
-    cTextBench() {
+    cTextBench()
+    {
         useHeadlessDrivers();
         createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
         graphics.init(gWindow);
         fonts = new cFontManager(&graphics);
         font = fonts->loadFont("Liberation Sans", true, kFontHeightPx, false, false);
     }
-    ~cTextBench() {
+    ~cTextBench()
+    {
         delete fonts;
         graphics.shutdown();
         destroyMainWindow();
@@ -37,7 +40,8 @@ public:
     unsigned font = 0;
 };
 
-void BM_UnchangedWrappedParagraph(benchmark::State& state) {
+void BM_UnchangedWrappedParagraph(benchmark::State& state)
+{
     cTextBench bench;
     for (auto _ : state) {
         bench.fonts->drawTextInRect(bench.font, kParagraph, &kParagraphArea, colorBlack, kCentred);
@@ -45,7 +49,8 @@ void BM_UnchangedWrappedParagraph(benchmark::State& state) {
     state.counters["rasterised"] = static_cast<double>(bench.fonts->rasterisedLineCount());
 }
 
-void BM_ChangingScoreLine(benchmark::State& state) {
+void BM_ChangingScoreLine(benchmark::State& state)
+{
     cTextBench bench;
     int score = 0;
     for (auto _ : state) {
@@ -55,14 +60,16 @@ void BM_ChangingScoreLine(benchmark::State& state) {
     state.counters["rasterised"] = static_cast<double>(bench.fonts->rasterisedLineCount());
 }
 
-void BM_LayoutOnly(benchmark::State& state) {
+void BM_LayoutOnly(benchmark::State& state)
+{
     cTextBench bench;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bench.fonts->layout(bench.font, kParagraph, kParagraphArea, kCentred | kTextWordBreak));
+        benchmark::DoNotOptimize(
+            bench.fonts->layout(bench.font, kParagraph, kParagraphArea, kCentred | kTextWordBreak));
     }
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_UnchangedWrappedParagraph)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChangingScoreLine)->Unit(benchmark::kMicrosecond);

@@ -12,15 +12,14 @@
 
 namespace {
 
-constexpr int kLevelColumns = 200;  // a long stage
+constexpr int kLevelColumns = 200; // a long stage
 constexpr int kLevelRows = 60;
-constexpr int kAnimatedEvery = 37;  // one tile in this many is animated (floor pieces, crayon blocks)
+constexpr int kAnimatedEvery = 37; // one tile in this many is animated (floor pieces, crayon blocks)
 
 // The window and the graphics device with its services, headless; kept for the whole benchmark run.
 void startGraphicsOnce()
 {
-    if (gGraphics)
-        return;
+    if (gGraphics) return;
     useHeadlessDrivers();
     useVirtualClock();
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
@@ -60,8 +59,7 @@ BENCHMARK(BM_TileMapConstruction)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_TileMapReset(benchmark::State& state)
 {
     startGraphicsOnce();
-    for (auto _ : state)
-        gGraphics->tileMap->reset();
+    for (auto _ : state) gGraphics->tileMap->reset();
 }
 BENCHMARK(BM_TileMapReset)->Unit(benchmark::kMillisecond);
 
@@ -69,8 +67,7 @@ void BM_TileMapUpdate(benchmark::State& state)
 {
     startGraphicsOnce();
     fillLevel(*gGraphics->tileMap);
-    for (auto _ : state)
-        gGraphics->tileMap->update();
+    for (auto _ : state) gGraphics->tileMap->update();
 }
 BENCHMARK(BM_TileMapUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,13 @@
 
 cDrawable::cDrawable(int id, int image) : id(id), image(image) {}
 
-void cDrawable::update() {
+void cDrawable::update()
+{
     if (animated) gAnimations->update(animState, static_cast<unsigned>(image));
 }
 
-void cDrawable::resetAnimation() {
+void cDrawable::resetAnimation()
+{
     if (animated) gAnimations->reset(animState, static_cast<unsigned>(image));
 }
 
@@ -19,12 +21,14 @@ void cDrawable::setWorldSpace(bool inWorld) { worldSpace = inWorld; }
 
 cVector2 cDrawable::getPosition() { return cVector2{x, y}; }
 
-void cDrawable::setPosition(float newX, float newY) {
+void cDrawable::setPosition(float newX, float newY)
+{
     x = newX;
     y = newY;
 }
 
-void cDrawable::setPosition(cVector2 position) {
+void cDrawable::setPosition(cVector2 position)
+{
     x = position.x;
     y = position.y;
 }
@@ -45,20 +49,24 @@ bool cDrawable::isAnimated() { return animated; }
 
 void cDrawable::setAnimated(bool isAnimation) { animated = isAnimation; }
 
-void cDrawable::stopAnimation() {
+void cDrawable::stopAnimation()
+{
     if (animated) gAnimations->stop(animState, static_cast<unsigned>(image));
 }
 
-void cDrawable::resumeAnimation() {
+void cDrawable::resumeAnimation()
+{
     if (animated) gAnimations->resume(animState, static_cast<unsigned>(image));
 }
 
-int cDrawable::screenX() const {
+int cDrawable::screenX() const
+{
     const int truncated = static_cast<int>(x);
     return worldSpace ? truncated - gWorldOffset->x : truncated;
 }
 
-int cDrawable::screenY() const {
+int cDrawable::screenY() const
+{
     const int truncated = static_cast<int>(y);
     return worldSpace ? truncated - gWorldOffset->y : truncated;
 }

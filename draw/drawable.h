@@ -12,36 +12,36 @@ public:
     cDrawable(const cDrawable&) = default;
     cDrawable& operator=(const cDrawable&) = default;
 
-    virtual ~cDrawable() = default;                    // slot 0
-    virtual void update();                             // slot 1
-    virtual void resetAnimation();                     // slot 2
-    virtual void setImage(int newImage);               // slot 3
-    virtual bool isWorldSpace();                       // slot 4
-    virtual void setWorldSpace(bool inWorld);          // slot 5
-    virtual cVector2 getPosition();                    // slot 6
-    virtual void setPosition(float newX, float newY);  // slot 7
-    virtual void setPosition(cVector2 position);       // slot 8
-    virtual float getX();                              // slot 9
-    virtual void setX(float newX);                     // slot 10
-    virtual float getY();                              // slot 11
-    virtual void setY(float newY);                     // slot 12
-    virtual tColor getColor();                       // slot 13
-    virtual void setColor(tColor newColor);          // slot 14
-    virtual bool isAnimated();                         // slot 15
-    virtual void setAnimated(bool isAnimation);        // slot 16
-    virtual void draw() = 0;                           // slot 17
+    virtual ~cDrawable() = default;                   // slot 0
+    virtual void update();                            // slot 1
+    virtual void resetAnimation();                    // slot 2
+    virtual void setImage(int newImage);              // slot 3
+    virtual bool isWorldSpace();                      // slot 4
+    virtual void setWorldSpace(bool inWorld);         // slot 5
+    virtual cVector2 getPosition();                   // slot 6
+    virtual void setPosition(float newX, float newY); // slot 7
+    virtual void setPosition(cVector2 position);      // slot 8
+    virtual float getX();                             // slot 9
+    virtual void setX(float newX);                    // slot 10
+    virtual float getY();                             // slot 11
+    virtual void setY(float newY);                    // slot 12
+    virtual tColor getColor();                        // slot 13
+    virtual void setColor(tColor newColor);           // slot 14
+    virtual bool isAnimated();                        // slot 15
+    virtual void setAnimated(bool isAnimation);       // slot 16
+    virtual void draw() = 0;                          // slot 17
 
     void stopAnimation();
     void resumeAnimation();
 
-    int id;               // creator's key (the pool key for pooled sprites); informational
-    int image;            // image id, or animation id when animated
-    bool visible = true;  // an invisible drawable draws nothing but still animates
+    int id;              // creator's key (the pool key for pooled sprites); informational
+    int image;           // image id, or animation id when animated
+    bool visible = true; // an invisible drawable draws nothing but still animates
     cAnimState animState;
-    bool worldSpace = false;  // true: x, y are level coordinates and the camera offset is subtracted
-    float x = 0.0f;           // px, picture's top-left corner
+    bool worldSpace = false; // true: x, y are level coordinates and the camera offset is subtracted
+    float x = 0.0f;          // px, picture's top-left corner
     float y = 0.0f;
-    tColor color = colorWhite;  // multiplies the picture; alpha makes it translucent
+    tColor color = colorWhite; // multiplies the picture; alpha makes it translucent
     bool animated = false;
 
 protected:

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kLeftButton = 0;
-constexpr int kBandsPerImage = 3;  // normal, mouse over, pressed, top to bottom
+constexpr int kBandsPerImage = 3; // normal, mouse over, pressed, top to bottom
 constexpr unsigned kDefaultButtonSizePx = 150;
 
 struct cMousePoint {
@@ -26,27 +26,21 @@ cMousePoint cursorPosition()
 }
 
 // A button without an action (the manager's built-in one) is not one to choose.
-bool isChoosable(const cGUIButton& button)
-{
-    return button.visible && button.callback != buttonActionNotSet;
-}
+bool isChoosable(const cGUIButton& button) { return button.visible && button.callback != buttonActionNotSet; }
 
-}  // namespace
+} // namespace
 
 cGUIManager::cGUIManager(cGraphics* owner) : graphics(owner)
 {
-    if (!gFonts && owner)
-        gFonts = owner->fonts;
-    if (!gGUI)
-        gGUI = this;
+    if (!gFonts && owner) gFonts = owner->fonts;
+    if (!gGUI) gGUI = this;
     addButton("default button", buttonActionNotSet, 0, 0, "", kDefaultButtonSizePx, kDefaultButtonSizePx);
 }
 
 cGUIManager::~cGUIManager()
 {
     clear();
-    if (gGUI == this)
-        gGUI = nullptr;
+    if (gGUI == this) gGUI = nullptr;
 }
 
 // The picture holds the three states stacked in its top-left w x h region; the button is w wide and h / 3 high.
@@ -64,9 +58,9 @@ cGUIButton& cGUIManager::addButton(const std::string& label, const tButtonAction
     const unsigned pressed = gTextures->createImage(texture, setUvRect(0.0f, su, 2.0f * band, sv), widthPx, heightPx);
 
     const int key = static_cast<int>(buttons.size());
-    cGUIButton& button = buttons.insert_or_assign(key, cGUIButton(key, static_cast<int>(normal),
-                                                                  static_cast<int>(hover),
-                                                                  static_cast<int>(pressed)))
+    cGUIButton& button = buttons
+                             .insert_or_assign(key, cGUIButton(key, static_cast<int>(normal), static_cast<int>(hover),
+                                                               static_cast<int>(pressed)))
                              .first->second;
     button.setLabel(label);
     button.callback = callback;
@@ -78,19 +72,15 @@ void cGUIManager::clear() { buttons.clear(); }
 
 void cGUIManager::update()
 {
-    if (const int step = gInput->padMenuStep(); step != 0)
-        selectNextButton(step);
-    if (gInput->wasPadConfirmPressed())
-        clickUnderCursor();
+    if (const int step = gInput->padMenuStep(); step != 0) selectNextButton(step);
+    if (gInput->wasPadConfirmPressed()) clickUnderCursor();
     const cMousePoint mouse = cursorPosition();
     if (gInput->wasButtonPressed(kLeftButton))
         pressUnderCursor(mouse.x, mouse.y);
     else if (gInput->isButtonUp(kLeftButton))
         releasePressed(mouse.x, mouse.y);
-    if (gInput->getMouseDelta() != 0)
-        hoverUnderCursor(mouse.x, mouse.y);
-    for (auto& [key, button] : buttons)
-        button.update();
+    if (gInput->getMouseDelta() != 0) hoverUnderCursor(mouse.x, mouse.y);
+    for (auto& [key, button] : buttons) button.update();
 }
 
 void cGUIManager::pressUnderCursor(int mouseX, int mouseY)
@@ -109,8 +99,7 @@ void cGUIManager::pressUnderCursor(int mouseX, int mouseY)
 void cGUIManager::releasePressed(int mouseX, int mouseY)
 {
     for (auto& [key, button] : buttons) {
-        if (!button.pressed)
-            continue;
+        if (!button.pressed) continue;
         button.image = button.normalImage;
         button.pressed = false;
         if (button.contains(mouseX, mouseY)) {
@@ -135,8 +124,7 @@ std::vector<cGUIButton*> cGUIManager::buttonsInReadingOrder()
 {
     std::vector<cGUIButton*> order;
     for (auto& [key, button] : buttons)
-        if (isChoosable(button))
-            order.push_back(&button);
+        if (isChoosable(button)) order.push_back(&button);
     std::stable_sort(order.begin(), order.end(), [](const cGUIButton* a, const cGUIButton* b) {
         return a->iy != b->iy ? a->iy < b->iy : a->ix < b->ix;
     });
@@ -147,14 +135,12 @@ std::vector<cGUIButton*> cGUIManager::buttonsInReadingOrder()
 void cGUIManager::selectNextButton(int step)
 {
     const std::vector<cGUIButton*> order = buttonsInReadingOrder();
-    if (order.empty())
-        return;
+    if (order.empty()) return;
     const cMousePoint mouse = cursorPosition();
     const auto count = static_cast<int>(order.size());
     int next = step > 0 ? 0 : count - 1;
     for (int i = 0; i < count; ++i)
-        if (order[static_cast<size_t>(i)]->contains(mouse.x, mouse.y))
-            next = (i + step + count) % count;
+        if (order[static_cast<size_t>(i)]->contains(mouse.x, mouse.y)) next = (i + step + count) % count;
     const cGUIButton& chosen = *order[static_cast<size_t>(next)];
     gInput->cursorX = static_cast<std::int16_t>(chosen.ix + chosen.width / 2);
     gInput->cursorY = static_cast<std::int16_t>(chosen.iy + chosen.height / 2);
@@ -174,6 +160,5 @@ void cGUIManager::clickUnderCursor()
 
 void cGUIManager::draw()
 {
-    for (auto& [key, button] : buttons)
-        button.draw();
+    for (auto& [key, button] : buttons) button.draw();
 }

@@ -25,7 +25,7 @@ public:
 
     std::map<int, cGUIButton>& getButtons() { return buttons; }
 
-    unsigned labelFont = 0;  // font id of every caption
+    unsigned labelFont = 0; // font id of every caption
 
 private:
     void pressUnderCursor(int mouseX, int mouseY);

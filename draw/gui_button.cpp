@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr unsigned kCentredFormat = 5;  // centred horizontally and vertically
+constexpr unsigned kCentredFormat = 5; // centred horizontally and vertically
 
-}  // namespace
+} // namespace
 
 void buttonActionNotSet() { showError("Callback function not set."); }
 
@@ -66,8 +66,7 @@ bool cGUIButton::contains(int mouseX, int mouseY) const
 // Buttons sit on the screen: the world offset never applies to them.
 void cGUIButton::draw()
 {
-    if (!visible)
-        return;
+    if (!visible) return;
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
     if (animated)

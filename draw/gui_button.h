@@ -32,8 +32,8 @@ public:
     int pressedImage;
     int ix = 0;
     int iy = 0;
-    int width = 0;   // px, current image times scale
-    int height = 0;  // px
+    int width = 0;  // px, current image times scale
+    int height = 0; // px
     std::string label;
     std::uint32_t labelColor = 0xFF000000;
     bool pressed = false;

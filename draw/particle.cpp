@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr float kStartMinSpeed = 1.5f;    // px per update
-constexpr unsigned kStartFadeSpread = 5;  // fade rate 2..6 until an effect sets it
+constexpr float kStartMinSpeed = 1.5f;   // px per update
+constexpr unsigned kStartFadeSpread = 5; // fade rate 2..6 until an effect sets it
 constexpr int kStartFadeBase = 2;
 constexpr float kMaxBirthScale = 1.25f;
-constexpr float kFadeSpreadFactor = 2.5f;  // a reborn particle fades by fade + rand() % (2.5 x fade)
-constexpr int kMaxFadeRate = 255;          // alpha per update: gone in one update
+constexpr float kFadeSpreadFactor = 2.5f; // a reborn particle fades by fade + rand() % (2.5 x fade)
+constexpr int kMaxFadeRate = 255;         // alpha per update: gone in one update
 
 std::uint8_t jitterChannel(std::uint8_t value, std::uint8_t jitter)
 {
@@ -26,28 +26,24 @@ std::uint8_t jitterChannel(std::uint8_t value, std::uint8_t jitter)
 
 std::uint8_t channel(std::uint32_t colour, int shift) { return static_cast<std::uint8_t>(colour >> shift); }
 
-}  // namespace
+} // namespace
 
 cParticle::cParticle(int id, int imageId)
     : cSprite(id, imageId),
       acceleration((randomUnit() - 0.5f) / 10.0f),
       minSpeed(kStartMinSpeed),
       fadeRate(static_cast<std::uint8_t>(randomRange(kStartFadeSpread, kStartFadeBase)))
-{
-}
+{}
 
 void cParticle::update()
 {
-    if (animState.stopped)
-        return;
+    if (animState.stopped) return;
     speed = std::max(speed + acceleration, minSpeed);
     // In int: fade rates run above 128.
     const int alpha = std::max(static_cast<int>(alphaOf(color)) - fadeRate, 0);
     color = (color & 0x00FFFFFFu) | (static_cast<std::uint32_t>(alpha) << 24);
-    if (alpha == 0)
-        visible = false;
-    if (effect && effect->recolor)
-        setColor(color);
+    if (alpha == 0) visible = false;
+    if (effect && effect->recolor) setColor(color);
     const cVector2 step = direction.scaled(speed);
     x += step.x;
     y += step.y;
@@ -58,8 +54,7 @@ void cParticle::update()
 void cParticle::resetAnimation()
 {
     cDrawable::resetAnimation();
-    if (!effect)
-        return;
+    if (!effect) return;
     const float scale = randomUnit() * kMaxBirthScale;
     scaleX = scaleY = scale;
     placeInBirthArea();
@@ -67,7 +62,7 @@ void cParticle::resetAnimation()
     setColor(effect->getColor());
     const int fade = effect->effectiveFade();
     const int rate = fade + std::rand() % static_cast<int>(fade * kFadeSpreadFactor);
-    fadeRate = static_cast<std::uint8_t>(std::min(rate, kMaxFadeRate));  // wrapping would make it nearly immortal
+    fadeRate = static_cast<std::uint8_t>(std::min(rate, kMaxFadeRate)); // wrapping would make it nearly immortal
     speed = effect->initialSpeed;
 }
 
@@ -76,8 +71,8 @@ void cParticle::placeInBirthArea()
 {
     const int px = effect->ix + static_cast<int>(static_cast<unsigned>(std::rand()) % effect->areaWidth);
     const int py = effect->iy + static_cast<int>(static_cast<unsigned>(std::rand()) % effect->areaHeight);
-    const unsigned picture = animated ? gAnimations->currentImage(animState, static_cast<unsigned>(image))
-                                      : static_cast<unsigned>(image);
+    const unsigned picture =
+        animated ? gAnimations->currentImage(animState, static_cast<unsigned>(image)) : static_cast<unsigned>(image);
     const int halfWidth = static_cast<int>(gTextures->getImageWidth(picture) * scaleX) / 2;
     const int halfHeight = static_cast<int>(gTextures->getImageHeight(picture) * scaleY) / 2;
     setPosition(static_cast<float>(px - halfWidth), static_cast<float>(py - halfHeight));

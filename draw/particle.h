@@ -13,15 +13,15 @@ public:
     cParticle(int id, int image);
 
     void update() override;
-    void resetAnimation() override;  // rebirth
+    void resetAnimation() override; // rebirth
     void setColor(tColor newColor) override;
 
     cParticleEffect* effect = nullptr;
-    cVector2 direction{0.0f, 0.0f};  // unit vector
-    float speed = 0.0f;              // px per update
-    float acceleration;              // px per update, added to speed every update
-    float minSpeed;                  // px per update
-    std::uint8_t fadeRate;           // alpha removed per update
+    cVector2 direction{0.0f, 0.0f}; // unit vector
+    float speed = 0.0f;             // px per update
+    float acceleration;             // px per update, added to speed every update
+    float minSpeed;                 // px per update
+    std::uint8_t fadeRate;          // alpha removed per update
 
 private:
     void placeInBirthArea();

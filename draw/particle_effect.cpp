@@ -7,12 +7,13 @@
 
 namespace {
 
-constexpr int kRebirthChance = 3;  // a dead particle comes back on one update in three
+constexpr int kRebirthChance = 3; // a dead particle comes back on one update in three
 
-}  // namespace
+} // namespace
 
 cParticleEffect::cParticleEffect(int id, int imageId)
-    : cDrawable(id, imageId), acceleration((randomUnit() - 0.5f) / 10.0f)
+    : cDrawable(id, imageId),
+      acceleration((randomUnit() - 0.5f) / 10.0f)
 {
     worldSpace = true;
     animated = true;
@@ -29,8 +30,7 @@ void cParticleEffect::setArea(int areaX, int areaY, int width, int height)
 void cParticleEffect::setCount(unsigned n)
 {
     count = n;
-    if (hasParticles)
-        freeParticles();
+    if (hasParticles) freeParticles();
     particles.clear();
     particles.reserve(n);
     for (unsigned i = 0; i < n; ++i) {
@@ -69,16 +69,12 @@ void cParticleEffect::freeParticles()
 
 void cParticleEffect::update()
 {
-    if (!hasParticles || animState.stopped)
-        return;
+    if (!hasParticles || animState.stopped) return;
     for (cParticle& particle : particles) {
         particle.update();
-        if (limited && spawned > count)
-            continue;
-        if (particle.visible)
-            continue;
-        if (std::rand() % kRebirthChance == 0)
-            giveBirth(particle);
+        if (limited && spawned > count) continue;
+        if (particle.visible) continue;
+        if (std::rand() % kRebirthChance == 0) giveBirth(particle);
     }
 }
 
@@ -94,25 +90,21 @@ void cParticleEffect::giveBirth(cParticle& particle)
 void cParticleEffect::resetAnimation()
 {
     animState.stopped = false;
-    if (!hasParticles)
-        return;
+    if (!hasParticles) return;
     spawned = 0;
-    for (cParticle& particle : particles)
-        particle.resetAnimation();
+    for (cParticle& particle : particles) particle.resetAnimation();
 }
 
 void cParticleEffect::setImage(int id)
 {
     image = id;
-    for (cParticle& particle : particles)
-        particle.setImage(id);
+    for (cParticle& particle : particles) particle.setImage(id);
 }
 
 void cParticleEffect::setWorldSpace(bool value)
 {
     worldSpace = value;
-    for (cParticle& particle : particles)
-        particle.setWorldSpace(value);
+    for (cParticle& particle : particles) particle.setWorldSpace(value);
 }
 
 void cParticleEffect::setPosition(float newX, float newY)
@@ -138,38 +130,32 @@ void cParticleEffect::setY(float newY)
 void cParticleEffect::setColor(std::uint32_t newColor)
 {
     color = newColor;
-    for (cParticle& particle : particles)
-        particle.setColor(newColor);
+    for (cParticle& particle : particles) particle.setColor(newColor);
 }
 
 void cParticleEffect::setAnimated(bool value)
 {
     animated = value;
-    for (cParticle& particle : particles)
-        particle.setAnimated(value);
+    for (cParticle& particle : particles) particle.setAnimated(value);
 }
 
 void cParticleEffect::draw()
 {
-    if (!hasParticles || !visible || count == 0)
-        return;
+    if (!hasParticles || !visible || count == 0) return;
     for (cParticle& particle : particles)
-        if (particle.visible)
-            particle.cSprite::draw();
+        if (particle.visible) particle.cSprite::draw();
 }
 
 void cParticleEffect::pause()
 {
     animState.stopped = true;
-    for (cParticle& particle : particles)
-        particle.stopAnimation();
+    for (cParticle& particle : particles) particle.stopAnimation();
 }
 
 void cParticleEffect::resume()
 {
     animState.stopped = false;
-    for (cParticle& particle : particles)
-        particle.resumeAnimation();
+    for (cParticle& particle : particles) particle.resumeAnimation();
 }
 
 int cParticleEffect::getTag() { return tag; }
@@ -177,6 +163,5 @@ int cParticleEffect::getTag() { return tag; }
 void cParticleEffect::setTag(int value)
 {
     tag = value;
-    for (cParticle& particle : particles)
-        particle.tag = value;
+    for (cParticle& particle : particles) particle.tag = value;
 }

@@ -11,11 +11,11 @@
 class cParticleEffect : public cDrawable {
 public:
     cParticleEffect(int id, int image);
-    cParticleEffect(const cParticleEffect&) = delete;  // particles point back at their effect
+    cParticleEffect(const cParticleEffect&) = delete; // particles point back at their effect
     cParticleEffect& operator=(const cParticleEffect&) = delete;
 
     void update() override;
-    void resetAnimation() override;  // restart: every particle reborn, a spent burst may fire again
+    void resetAnimation() override; // restart: every particle reborn, a spent burst may fire again
     void setImage(int id) override;
     void setWorldSpace(bool value) override;
     void setPosition(float newX, float newY) override;
@@ -38,7 +38,7 @@ public:
     std::uint8_t effectiveFade() const { return fade == 0 ? 1 : fade; }
     const std::vector<cParticle>& getParticles() const { return particles; }
 
-    std::uint32_t spawned = 0;     // rebirths since the last (re)start
+    std::uint32_t spawned = 0; // rebirths since the last (re)start
     bool hasParticles = false;
     bool limited = false;          // rebirths stop once spawned exceeds count
     bool recolor = false;          // particles re-jitter their colour every update
@@ -46,17 +46,17 @@ public:
     std::uint8_t fade = 2;         // base alpha fade per update
     int tag = 0;
     std::uint32_t count = 0;
-    int ix = 0;                    // birth rectangle top-left, px
+    int ix = 0; // birth rectangle top-left, px
     int iy = 0;
-    std::uint32_t areaWidth = 1;   // px, at least 1
+    std::uint32_t areaWidth = 1; // px, at least 1
     std::uint32_t areaHeight = 1;
-    int angleMin = 0;              // degrees, 0 right, 90 up on screen
+    int angleMin = 0; // degrees, 0 right, 90 up on screen
     int angleMax = 360;
     int rotationBase = 0;
     int rotationRange = 360;
-    float initialSpeed = 2.0f;     // px per update
-    float minSpeed = 1.5f;         // px per update
-    float acceleration;            // px per update per update, drawn once per effect
+    float initialSpeed = 2.0f; // px per update
+    float minSpeed = 1.5f;     // px per update
+    float acceleration;        // px per update per update, drawn once per effect
 
 private:
     void setUpParticle(cParticle& particle);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr unsigned kPlaceholderEffect = 0;
 
-}  // namespace
+} // namespace
 
 cParticleEffectManager::cParticleEffectManager()
 {
@@ -54,23 +54,20 @@ cParticleEffect* cParticleEffectManager::cloneEffect(const cParticleEffect& sour
 cParticleEffect* cParticleEffectManager::getEffect(unsigned id)
 {
     auto found = effects.find(id);
-    if (found == effects.end())
-        return &effects.at(kPlaceholderEffect);
+    if (found == effects.end()) return &effects.at(kPlaceholderEffect);
     return &found->second;
 }
 
 void cParticleEffectManager::updateAll()
 {
     for (auto& [id, effect] : effects)
-        if (id != kPlaceholderEffect)
-            effect.update();
+        if (id != kPlaceholderEffect) effect.update();
 }
 
 void cParticleEffectManager::drawAll()
 {
     for (auto& [id, effect] : effects)
-        if (id != kPlaceholderEffect)
-            effect.draw();
+        if (id != kPlaceholderEffect) effect.draw();
 }
 
 void cParticleEffectManager::clear() { effects.erase(std::next(effects.begin()), effects.end()); }

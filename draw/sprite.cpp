@@ -3,17 +3,20 @@
 
 #include "platform/textures.h"
 
-cSprite::cSprite(int id, int image) : cDrawable(id, image) {
+cSprite::cSprite(int id, int image) : cDrawable(id, image)
+{
     visible = true;
     worldSpace = true;
     animated = true;
 }
 
-void cSprite::update() {
+void cSprite::update()
+{
     if (!animState.stopped && animated) gAnimations->update(animState, static_cast<unsigned>(image));
 }
 
-void cSprite::draw() {
+void cSprite::draw()
+{
     if (!visible) return;
     const int sx = screenX();
     const int sy = screenY();
@@ -24,7 +27,8 @@ void cSprite::draw() {
     }
 }
 
-void cSprite::drawAt(float px, float py) {
+void cSprite::drawAt(float px, float py)
+{
     const float savedX = x;
     const float savedY = y;
     x = px;
@@ -37,19 +41,22 @@ void cSprite::drawAt(float px, float py) {
 namespace {
 
 // An animation without frames measures as image 0 rather than reading an absent first frame.
-unsigned firstFrameImage(int animationId) {
+unsigned firstFrameImage(int animationId)
+{
     const cAnimation& animation = gAnimations->getAnimation(static_cast<unsigned>(animationId));
     return animation.frames.empty() ? 0u : animation.frames[0];
 }
 
-}  // namespace
+} // namespace
 
-float cSprite::getWidth() {
+float cSprite::getWidth()
+{
     const unsigned picture = animated ? firstFrameImage(image) : static_cast<unsigned>(image);
     return gTextures->getImageWidth(picture) * scaleX;
 }
 
-float cSprite::getHeight() {
+float cSprite::getHeight()
+{
     const unsigned picture = animated ? firstFrameImage(image) : static_cast<unsigned>(image);
     return gTextures->getImageHeight(picture) * scaleY;
 }

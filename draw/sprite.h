@@ -12,15 +12,15 @@ public:
     ~cSprite() override = default;
     void update() override;
     void draw() override;
-    virtual void drawAt(float px, float py);  // slot 18: draw as if standing at (px, py)
+    virtual void drawAt(float px, float py); // slot 18: draw as if standing at (px, py)
 
     // Picture size times scale; an animated sprite measures its animation's first frame.
     float getWidth();
     float getHeight();
 
-    int tag = 0;            // carried for owners (particles keep their effect's tag); drawing ignores it
-    float rotation = 0.0f;  // radians about the drawn rectangle's centre, counter-clockwise on screen
+    int tag = 0;           // carried for owners (particles keep their effect's tag); drawing ignores it
+    float rotation = 0.0f; // radians about the drawn rectangle's centre, counter-clockwise on screen
     float scaleX = 1.0f;
     float scaleY = 1.0f;
-    bool flip = false;  // mirror left-right
+    bool flip = false; // mirror left-right
 };

@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kFrameWidthPx = 48;
 constexpr int kFrameHeightPx = 96;
-constexpr int kTurnAfterFrames = 20;     // walking fewer frames than this into a wall makes a bump
+constexpr int kTurnAfterFrames = 20; // walking fewer frames than this into a wall makes a bump
 constexpr int kLedgeStandFrames = 50;
-constexpr int kRestFrames = 300;         // five seconds
+constexpr int kRestFrames = 300; // five seconds
 constexpr int kWaitBeforeHopFrames = 50;
 constexpr float kNearDeadPlayerPx = 20.0f;
 constexpr float kHopVelocity = -0.5f;
@@ -62,8 +62,14 @@ cBlackPen::cBlackPen()
 void cBlackPen::update()
 {
     switch (state) {
-    case kWalking: walk(); noticeDeadPlayer(); break;
-    case kAtLedge: standAtLedge(); noticeDeadPlayer(); break;
+    case kWalking:
+        walk();
+        noticeDeadPlayer();
+        break;
+    case kAtLedge:
+        standAtLedge();
+        noticeDeadPlayer();
+        break;
     case kTurning: finishTurn(); break;
     case kBumped: bumped(); break;
     case kResting: restAfterBump(); break;

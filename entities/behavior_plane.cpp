@@ -25,8 +25,10 @@ cGreyPlane::cGreyPlane()
 
 void cGreyPlane::update()
 {
-    if (state == kFlying) fly();
-    else if (state == kTurning) finishTurn();
+    if (state == kFlying)
+        fly();
+    else if (state == kTurning)
+        finishTurn();
 }
 
 void cGreyPlane::fly()

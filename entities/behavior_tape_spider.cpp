@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kFrameWidthPx = 80;
 constexpr int kFrameHeightPx = 700;
-constexpr float kSwingStep = 0.01f;       // radians per frame: a full swing takes 629 frames
-constexpr float kFullSwing = 6.283185f;   // 2 pi
+constexpr float kSwingStep = 0.01f;          // radians per frame: a full swing takes 629 frames
+constexpr float kFullSwing = 6.283185f;      // 2 pi
 constexpr float kSwingAmplitude = 1.047198f; // pi / 3
 constexpr float kQuarterSwing = 1.570796f;
 constexpr float kThreeQuarterSwing = 4.712389f;

@@ -5,7 +5,7 @@
 #include "entities/behaviors.h"
 
 constexpr float kSpiderTapeLengthPx = 300.0f;
-constexpr float kSpiderPivotOffsetX = 40.0f;  // centre of the 80 x 700 picture
+constexpr float kSpiderPivotOffsetX = 40.0f; // centre of the 80 x 700 picture
 constexpr float kSpiderPivotOffsetY = 350.0f;
 
 class cGreyTapeSpider : public cBehaviors {

@@ -24,10 +24,10 @@ public:
     bool animationFinished() const;
 
     cEnemy* owner = nullptr;
-    int anim = 0;              // animation shown on the owner's sprite
+    int anim = 0; // animation shown on the owner's sprite
     int state = 0;
     int facing = kFacingRight;
-    int count = 0;             // frames, used by the pen
+    int count = 0;                  // frames, used by the pen
     cTimer timer{eTimeBase::world}; // used by the chalk
 
 protected:
@@ -37,7 +37,7 @@ protected:
         unsigned msPerFrame;
         int originX;
         int originY;
-        int loopLimit;         // -1 loops forever, n >= 0 plays n + 1 times
+        int loopLimit; // -1 loops forever, n >= 0 plays n + 1 times
     };
     static int cutAnimation(unsigned texture, int frameWidth, int frameHeight, const cSheetRow& row);
     bool blockedLeft() const;

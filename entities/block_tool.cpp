@@ -15,15 +15,9 @@ namespace {
 
 constexpr unsigned kDrawButton = 0; // left mouse button
 
-std::int16_t lowHalf(std::uint32_t packed)
-{
-    return static_cast<std::int16_t>(packed & 0xFFFF);
-}
+std::int16_t lowHalf(std::uint32_t packed) { return static_cast<std::int16_t>(packed & 0xFFFF); }
 
-std::int16_t highHalf(std::uint32_t packed)
-{
-    return static_cast<std::int16_t>(packed >> 16);
-}
+std::int16_t highHalf(std::uint32_t packed) { return static_cast<std::int16_t>(packed >> 16); }
 
 } // namespace
 
@@ -93,10 +87,7 @@ void cBlockTool::placeBlock(cTile& tile)
     gGame->crayonLeft -= 1;
 }
 
-void cBlockTool::refill()
-{
-    used = std::max(0, used - 1);
-}
+void cBlockTool::refill() { used = std::max(0, used - 1); }
 
 void cBlockTool::reset(int newLimit)
 {

@@ -7,8 +7,8 @@
 class cTile;
 
 constexpr int kDefaultBlockLimit = 50;
-constexpr int kDrawnBlockIndex = 95;    // tileIndex of a crayon block
-constexpr int kRefusedSpotIndex = 96;   // tileIndex of a spot refused because an entity stood there
+constexpr int kDrawnBlockIndex = 95;  // tileIndex of a crayon block
+constexpr int kRefusedSpotIndex = 96; // tileIndex of a spot refused because an entity stood there
 
 class cBlockTool {
 public:
@@ -19,7 +19,7 @@ public:
     void refill();
     void reset(int newLimit);
 
-    int used = 0;  // drawn since the last reset, minus refills; never below 0
+    int used = 0; // drawn since the last reset, minus refills; never below 0
     int limit = kDefaultBlockLimit;
 
 private:

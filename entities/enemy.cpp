@@ -3,15 +3,9 @@
 
 #include "entities/behaviors.h"
 
-cEnemy::cEnemy(int id, int animationId) : cEntity(id, animationId)
-{
-    harmful = true;
-}
+cEnemy::cEnemy(int id, int animationId) : cEntity(id, animationId) { harmful = true; }
 
-cEnemy::~cEnemy()
-{
-    delete behavior;
-}
+cEnemy::~cEnemy() { delete behavior; }
 
 void cEnemy::update()
 {

@@ -28,10 +28,7 @@ constexpr cKindPlacement kPlacements[] = {
 };
 // clang-format on
 
-bool isPen(int kind)
-{
-    return kind >= kEnemyPen && kind <= 3;
-}
+bool isPen(int kind) { return kind >= kEnemyPen && kind <= 3; }
 
 cBehaviors* newBehavior(int kind)
 {

@@ -5,7 +5,7 @@ class cEnemy;
 class cEntityManager;
 
 enum eEnemyKind {
-    kEnemyPen = 0,          // 1, 2 and 3 are pens too
+    kEnemyPen = 0, // 1, 2 and 3 are pens too
     kEnemyTapeSpider = 7,
     kEnemyChalk = 8,
     kEnemyPlane = 9,

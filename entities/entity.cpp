@@ -12,24 +12,21 @@ cSpritePool* spritePoolForEntities = nullptr;
 namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
-constexpr float kFireSpeedFactor = 1.5f;   // red power-up running speed
-constexpr float kDrawLiftPx = 1.5f;        // entities are drawn this much above their physics position
-constexpr unsigned kExplosionSound = 0;    // "Explode.wav", kept by the sound system from start-up
+constexpr float kFireSpeedFactor = 1.5f; // red power-up running speed
+constexpr float kDrawLiftPx = 1.5f;      // entities are drawn this much above their physics position
+constexpr unsigned kExplosionSound = 0;  // "Explode.wav", kept by the sound system from start-up
 
 // Death puff: a one-shot shimmering burst in the dead entity's colour.
 constexpr unsigned char kPuffColorJitter = 15;
 constexpr unsigned char kPuffFade = 2;
 constexpr int kPuffAngleMinDeg = 0;
 constexpr int kPuffAngleMaxDeg = 360;
-constexpr float kPuffSpeed = 4.0f;         // px per update
+constexpr float kPuffSpeed = 4.0f; // px per update
 constexpr unsigned kPuffParticles = 400;
 
 } // namespace
 
-float frameScale()
-{
-    return gFrameTimer->elapsed() * kFramesPerSecond;
-}
+float frameScale() { return gFrameTimer->elapsed() * kFramesPerSecond; }
 
 cEntity::cEntity(int entityId, int animationId)
     : id(entityId),
@@ -45,10 +42,7 @@ cEntity::cEntity(int entityId, int animationId)
     configureDeathEffect();
 }
 
-cEntity::~cEntity()
-{
-    deathTimer.stop();
-}
+cEntity::~cEntity() { deathTimer.stop(); }
 
 void cEntity::fitBoxToSprite()
 {
@@ -76,15 +70,9 @@ void cEntity::configureDeathEffect()
     deathEffect->setCount(kPuffParticles);
 }
 
-void cEntity::refreshCircleX()
-{
-    circle.centreX = static_cast<float>(boxX + boxW / 2);
-}
+void cEntity::refreshCircleX() { circle.centreX = static_cast<float>(boxX + boxW / 2); }
 
-void cEntity::refreshCircleY()
-{
-    circle.centreY = static_cast<float>(boxY + boxH / 2);
-}
+void cEntity::refreshCircleY() { circle.centreY = static_cast<float>(boxY + boxH / 2); }
 
 float cEntity::fireFactor()
 {
@@ -110,20 +98,11 @@ void cEntity::update()
     sprite->update();
 }
 
-void cEntity::pause()
-{
-    sprite->stopAnimation();
-}
+void cEntity::pause() { sprite->stopAnimation(); }
 
-void cEntity::resume()
-{
-    sprite->resumeAnimation();
-}
+void cEntity::resume() { sprite->resumeAnimation(); }
 
-void cEntity::restartAnimation()
-{
-    sprite->resetAnimation();
-}
+void cEntity::restartAnimation() { sprite->resetAnimation(); }
 
 void cEntity::setPosition(float x, float y)
 {
@@ -134,10 +113,7 @@ void cEntity::setPosition(float x, float y)
     refreshCircleY();
 }
 
-void cEntity::moveTo(float x, float y)
-{
-    setPosition(x, y);
-}
+void cEntity::moveTo(float x, float y) { setPosition(x, y); }
 
 void cEntity::setX(float x)
 {
@@ -153,20 +129,11 @@ void cEntity::setY(float y)
     refreshCircleY();
 }
 
-void cEntity::drawAt(float x, float y)
-{
-    sprite->drawAt(x, y);
-}
+void cEntity::drawAt(float x, float y) { sprite->drawAt(x, y); }
 
-void cEntity::draw()
-{
-    sprite->drawAt(sprite->getX(), sprite->getY() - kDrawLiftPx);
-}
+void cEntity::draw() { sprite->drawAt(sprite->getX(), sprite->getY() - kDrawLiftPx); }
 
-bool cEntity::isDead()
-{
-    return dead;
-}
+bool cEntity::isDead() { return dead; }
 
 void cEntity::setDead(bool value)
 {

@@ -40,7 +40,7 @@ public:
     virtual void setDead(bool value);
 
     int id;
-    cSprite* sprite;  // owned by the sprite pool
+    cSprite* sprite;        // owned by the sprite pool
     float velocityX = 0.0f; // px per frame, before speed
     float velocityY = 0.0f; // px per frame, before speed; y grows downwards
     float speed = 0.0f;     // multiplier of the velocity when moving
@@ -48,16 +48,16 @@ public:
     int boxX = 0;
     int boxY = 0;
     int boxW = 0;
-    int boxH = 0;           // one less than the sprite's height
+    int boxH = 0; // one less than the sprite's height
     cCircle circle;
     int animIdle;
     int animRun;
     int animJump;
     int animDeath;
     bool dead = false;
-    bool jumping = false;   // rising from a jump
-    bool harmful = false;   // kills the player on contact (enemies only)
-    bool jumpHeld = false;  // the jump key has stayed down since the last jump
+    bool jumping = false;  // rising from a jump
+    bool harmful = false;  // kills the player on contact (enemies only)
+    bool jumpHeld = false; // the jump key has stayed down since the last jump
     cTimer deathTimer;
     cParticleEffect* deathEffect; // owned by the particle effect manager
     int arenaClass = 0;

@@ -7,8 +7,7 @@
 #include <cstddef>
 
 template <class T>
-class cManaged
-{
+class cManaged {
 public:
     static void* operator new(std::size_t size) { return gBlockPool.allocate(size); }
     static void operator delete(void* block, std::size_t size) { gBlockPool.release(block, size); }

@@ -10,19 +10,16 @@
 
 namespace {
 
-constexpr float kJumpVelocity = -3.0f;       // px per frame, before speed
-constexpr float kHighJumpVelocity = -5.5f;   // green power-up and arena class 1
-constexpr float kRiseDeceleration = 0.08f;   // px per frame per frame, while rising
+constexpr float kJumpVelocity = -3.0f;     // px per frame, before speed
+constexpr float kHighJumpVelocity = -5.5f; // green power-up and arena class 1
+constexpr float kRiseDeceleration = 0.08f; // px per frame per frame, while rising
 constexpr float kHighRiseDeceleration = 0.25f;
-constexpr float kGravity = 0.08f;            // px per frame per frame
-constexpr float kTerminalVelocity = 4.0f;    // gravity stops adding at this fall speed
-constexpr float kGlideVelocity = 0.4f;       // yellow power-up fall speed
+constexpr float kGravity = 0.08f;         // px per frame per frame
+constexpr float kTerminalVelocity = 4.0f; // gravity stops adding at this fall speed
+constexpr float kGlideVelocity = 0.4f;    // yellow power-up fall speed
 constexpr int kHighJumpArenaClass = 1;
 
-bool inArena()
-{
-    return gGame->stageFacts.arenaRules;
-}
+bool inArena() { return gGame->stageFacts.arenaRules; }
 
 bool isPlayerWith(const cEntity* e, tColor powerUp)
 {
@@ -52,10 +49,7 @@ bool boxesOverlap(const cBox& a, const cBox& b)
     return horizontal && vertical;
 }
 
-cPhysics::cPhysics()
-{
-    arenaTimer.stop();
-}
+cPhysics::cPhysics() { arenaTimer.stop(); }
 
 void cPhysics::update()
 {

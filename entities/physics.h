@@ -38,10 +38,10 @@ public:
     // The arena match ends when a player falls below the level; the collapse clock is reset.
     bool arenaMatchOver();
 
-    bool slippery = false;     // the player's last landing found slippery ground
-    bool arenaRunning = false; // the arena's collapse clock has been started
+    bool slippery = false;               // the player's last landing found slippery ground
+    bool arenaRunning = false;           // the arena's collapse clock has been started
     cTimer arenaTimer{eTimeBase::world}; // time since the last collapse step
-    int collapseStep = 0;      // floor columns lost on each side of the arena
+    int collapseStep = 0;                // floor columns lost on each side of the arena
 
 private:
     void updateArena();

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kCollapseIntervalS = 5.0f;
-constexpr int kLastCollapseStep = 10;      // eleven steps empty the floor
+constexpr int kLastCollapseStep = 10; // eleven steps empty the floor
 constexpr int kFloorFirstColumn = 15;
 constexpr int kFloorLastColumn = 34;
 constexpr int kFloorRows[] = {19, 20};

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kHeadBoxInsetPx = 5;          // the head test ignores the box's first pixels
-constexpr float kBelowCeilingPx = 3.0f;     // a bumped head is put this far below the tile top
-constexpr float kRightOfWallPx = 34.0f;     // a left wall push leaves two pixels of gap
+constexpr int kHeadBoxInsetPx = 5;      // the head test ignores the box's first pixels
+constexpr float kBelowCeilingPx = 3.0f; // a bumped head is put this far below the tile top
+constexpr float kRightOfWallPx = 34.0f; // a left wall push leaves two pixels of gap
 
 // The tile rows and columns an entity occupies, from its sprite.
 struct cSpan {
@@ -28,14 +28,10 @@ cSpan spanOf(const cEntity* e)
 {
     const float left = e->sprite->getX();
     const float top = e->sprite->getY();
-    return cSpan{tileOf(left), tileOf(left + e->sprite->getWidth()), tileOf(top),
-                 tileOf(top + e->sprite->getHeight())};
+    return cSpan{tileOf(left), tileOf(left + e->sprite->getWidth()), tileOf(top), tileOf(top + e->sprite->getHeight())};
 }
 
-cBox boxOf(const cTile& tile)
-{
-    return cBox{tile.ix, tile.iy, tile.width, tile.height};
-}
+cBox boxOf(const cTile& tile) { return cBox{tile.ix, tile.iy, tile.width, tile.height}; }
 
 bool solidAndOverlapping(const cBox& a, int column, int row)
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kDeathShrinkPx = 2;          // the dead crayon's box is this much lower
+constexpr int kDeathShrinkPx = 2;           // the dead crayon's box is this much lower
 constexpr float kDeathFrameShiftPx = 52.0f; // death frames are wider than walking ones
 constexpr unsigned kExplosionSound = 0;
 
@@ -94,10 +94,7 @@ void cPlayer::draw()
     drawAuraInFront();
 }
 
-bool cPlayer::isDead()
-{
-    return dead;
-}
+bool cPlayer::isDead() { return dead; }
 
 void cPlayer::setDead(bool value)
 {

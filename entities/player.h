@@ -34,8 +34,8 @@ public:
     // Switches power-ups; taking any power-up restarts its time and gives all blocks back.
     void setPowerUp(tColor colour);
 
-    cTimer idleTimer;       // restarted by walking, jumping and drawing; standing still refills blocks
-    cTimerEx powerUpTimer;  // the current power-up against its duration
+    cTimer idleTimer;            // restarted by walking, jumping and drawing; standing still refills blocks
+    cTimerEx powerUpTimer;       // the current power-up against its duration
     tColor powerUp = kNoPowerUp; // also the sprite's tint
     std::array<std::unique_ptr<cParticleEffect>, kAuraEmitters> aura; // owned, outside the effect manager
 

@@ -31,7 +31,7 @@ constexpr cAuraEmitter kAuraEmitterTable[kAuraEmitters] = {
 constexpr int kEmittersBehind = 3;
 
 constexpr int kAuraRotationRangeDeg = 180;
-constexpr float kAuraOffsetXPx = 7.0f;  // the birth line sits at the crayon's foot
+constexpr float kAuraOffsetXPx = 7.0f; // the birth line sits at the crayon's foot
 constexpr float kAuraOffsetYPx = 72.0f;
 
 void configure(cParticleEffect& effect, const cAuraEmitter& row)

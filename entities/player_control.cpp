@@ -19,8 +19,8 @@ namespace {
 constexpr float kRunVelocity = 1.0f;           // px per frame, before speed
 constexpr float kSlipperyAcceleration = 0.02f; // px per frame per frame
 constexpr float kSlipperyFriction = 0.01f;
-constexpr float kStopBelowVelocity = 0.1f;     // sliding slower than this stops dead
-constexpr float kArenaFrictionShare = 0.5f;    // of the player's acceleration
+constexpr float kStopBelowVelocity = 0.1f;  // sliding slower than this stops dead
+constexpr float kArenaFrictionShare = 0.5f; // of the player's acceleration
 constexpr float kRefillIdleS = 1.0f;
 constexpr float kSlipperyRefillIdleS = 4.0f;
 constexpr int kDugTileIndex = 95;
@@ -51,10 +51,7 @@ bool anyDown(const cInput& input, tKeys keys)
     return false;
 }
 
-bool onGround(const cPlayer* p)
-{
-    return gPhysics->isOnGround(p);
-}
+bool onGround(const cPlayer* p) { return gPhysics->isOnGround(p); }
 
 // A jump needs the jump keys released since the last one.
 void jumpControl(cPlayer* p, bool jumpKeyDown)
@@ -119,10 +116,7 @@ float accelerationToward(float velocityX, float direction, float acceleration)
     return belowTopSpeed ? direction * acceleration : 0.0f;
 }
 
-bool isFloorPiece(const cTile* tile)
-{
-    return tile && tile->tileIndex == kFloorPieceTileIndex;
-}
+bool isFloorPiece(const cTile* tile) { return tile && tile->tileIndex == kFloorPieceTileIndex; }
 
 void dig(cTile* tile)
 {

@@ -54,32 +54,14 @@ void cPlayer::startPowerUpClock(tColor colour)
     }
 }
 
-void powerUpGreen()
-{
-    gGame->player1->setPowerUp(colorGreen);
-}
+void powerUpGreen() { gGame->player1->setPowerUp(colorGreen); }
 
-void powerUpRed()
-{
-    gGame->player1->setPowerUp(colorRed);
-}
+void powerUpRed() { gGame->player1->setPowerUp(colorRed); }
 
-void powerUpYellow()
-{
-    gGame->player1->setPowerUp(colorYellow);
-}
+void powerUpYellow() { gGame->player1->setPowerUp(colorYellow); }
 
-void powerUpPurple()
-{
-    gGame->player1->setPowerUp(colorPurple);
-}
+void powerUpPurple() { gGame->player1->setPowerUp(colorPurple); }
 
-void powerUpBrown()
-{
-    gGame->player1->setPowerUp(colorBrown);
-}
+void powerUpBrown() { gGame->player1->setPowerUp(colorBrown); }
 
-void powerUpRenew()
-{
-    gGame->player1->setPowerUp(gGame->player1->powerUp);
-}
+void powerUpRenew() { gGame->player1->setPowerUp(gGame->player1->powerUp); }

@@ -15,9 +15,9 @@ namespace {
 
 constexpr unsigned kRocketId = 2;
 constexpr unsigned kExplosionId = 3;
-constexpr float kRocketClimb = 5.0f;       // px per frame
-constexpr float kRocketLaunchY = 600.0f;   // px: the bottom edge
-constexpr float kFirstRocketX = 300.0f;    // px
+constexpr float kRocketClimb = 5.0f;        // px per frame
+constexpr float kRocketLaunchY = 600.0f;    // px: the bottom edge
+constexpr float kFirstRocketX = 300.0f;     // px
 constexpr unsigned kRocketLaunchSpan = 500; // px of launch places from kRocketLaunchLeft
 constexpr int kRocketLaunchLeft = 150;      // px
 constexpr unsigned kRocketParticles = 70;
@@ -31,7 +31,8 @@ constexpr destRect kRolesArea = {0, 100, 420, 550};
 constexpr destRect kNamesArea = {430, 100, 800, 550};
 constexpr destRect kThanksArea = {100, 275, 750, 550};
 
-const char kRoles[] = "Executive Producer: \nProducer\\Artist: \nGame Designer: \nTechnical Director: \nProduct Manager:";
+const char kRoles[] =
+    "Executive Producer: \nProducer\\Artist: \nGame Designer: \nTechnical Director: \nProduct Manager:";
 const char kNames[] = "The Glimmerdash project\nIts contributors\nThe Glimmerdash project\nIts contributors\n"
                       "The Glimmerdash project";
 const char kThanksHeading[] = "Special Thanks:";
@@ -41,10 +42,7 @@ const char kThanks[] = "\n- SDL2, SDL2_image, SDL2_ttf and SDL2_mixer\n"
                        "- Michael Ciuffo (Humor Sans)\n"
                        "- Gesine Todt (Leckerli One)";
 
-int drawBurstHeight()
-{
-    return randomRange(kBurstHeightSpan, kLowestBurstY);
-}
+int drawBurstHeight() { return randomRange(kBurstHeightSpan, kLowestBurstY); }
 
 void createCreditsEffects()
 {
@@ -87,8 +85,7 @@ void flyRocket()
     cParticleEffect& rocket = *gGraphics->particleEffects->getEffect(kRocketId);
     rocket.setY(rocket.getY() - kRocketClimb);
     int& burstY = frontEndMemory().creditsThreshold;
-    if (burstY == kThresholdUnset)
-        burstY = drawBurstHeight();
+    if (burstY == kThresholdUnset) burstY = drawBurstHeight();
     if (rocket.getY() < static_cast<float>(burstY)) {
         burstY = drawBurstHeight();
         burstRocket(rocket, *gGraphics->particleEffects->getEffect(kExplosionId));
@@ -113,8 +110,7 @@ void cGame::enterCredits()
 
 void cGame::updateCredits()
 {
-    if (gInput->wasKeyPressed(kKeyEscape))
-        goTitle();
+    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
     gGUI->update();
     flyRocket();
 }

@@ -17,19 +17,13 @@ namespace {
 const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
 
-bool isEnterState(int state)
-{
-    return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1;
-}
+bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1; }
 
 // The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
 constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
 constexpr uvRect kRefusedCursorHalf{0.5f, 1.0f, 0.0f, 1.0f};
 
-bool isLevelState(int state)
-{
-    return state >= kStateArena && state <= kStateStage3 && state % 2 == 0;
-}
+bool isLevelState(int state) { return state >= kStateArena && state <= kStateStage3 && state % 2 == 0; }
 
 // Both cursor tiles stand on the input layer's cursor (x low, y high 16 bits, both signed).
 void moveCursorTiles(cTile* cursor, cTile* drawCursor)
@@ -38,8 +32,7 @@ void moveCursorTiles(cTile* cursor, cTile* drawCursor)
     const float x = static_cast<std::int16_t>(packed & 0xFFFF);
     const float y = static_cast<std::int16_t>(packed >> 16);
     for (cTile* tile : {cursor, drawCursor}) {
-        if (tile != nullptr)
-            tile->setPosition(x, y);
+        if (tile != nullptr) tile->setPosition(x, y);
     }
 }
 
@@ -47,8 +40,7 @@ void moveCursorTiles(cTile* cursor, cTile* drawCursor)
 
 void cGame::enter()
 {
-    if (!isEnterState(state))
-        return;
+    if (!isEnterState(state)) return;
     runEnterHandler();
     afterEnter();
     gFrameTimer->lap();
@@ -132,21 +124,40 @@ void cGame::dispatchRender()
 {
     switch (state) {
     case kStateSplash: renderSplash(); break;
-    case kStateTitle: renderTitle(); cursor->draw(); break;
-    case kStateOptions: renderOptions(); cursor->draw(); break;
-    case kStatePrompt: renderPrompt(); cursor->draw(); break;
-    case kStateCredits: gGraphics->beginFrame(true, colorBlack); renderCredits(); cursor->draw(); break;
-    case kStateWin: gGraphics->beginFrame(true, colorBlack); renderWin(); cursor->draw(); break;
-    case kStateLose: gGraphics->beginFrame(true, colorBlack); renderLose(); cursor->draw(); break;
+    case kStateTitle:
+        renderTitle();
+        cursor->draw();
+        break;
+    case kStateOptions:
+        renderOptions();
+        cursor->draw();
+        break;
+    case kStatePrompt:
+        renderPrompt();
+        cursor->draw();
+        break;
+    case kStateCredits:
+        gGraphics->beginFrame(true, colorBlack);
+        renderCredits();
+        cursor->draw();
+        break;
+    case kStateWin:
+        gGraphics->beginFrame(true, colorBlack);
+        renderWin();
+        cursor->draw();
+        break;
+    case kStateLose:
+        gGraphics->beginFrame(true, colorBlack);
+        renderLose();
+        cursor->draw();
+        break;
     default:
-        if (isLevelState(state))
-            levelRender();
+        if (isLevelState(state)) levelRender();
         break;
     }
 }
 
 void cGame::setMasterVolume(float volume)
 {
-    if (gSound->masterGroup != nullptr)
-        gSound->masterGroup->setVolume(volume);
+    if (gSound->masterGroup != nullptr) gSound->masterGroup->setVolume(volume);
 }

@@ -21,8 +21,7 @@ namespace {
 constexpr int kMainMenuButtonX = 325; // px
 constexpr int kMainMenuButtonY = 450; // px
 
-struct cFontSpec
-{
+struct cFontSpec {
     const char* file;
     int height; // px
     bool bold;
@@ -38,20 +37,13 @@ constexpr cFontSpec kStandardFonts[] = {
 
 void releaseForScreen(const cScreenRelease& release)
 {
-    if (release.buttons)
-        gGUI->clear();
-    if (release.sounds)
-        gSound->releaseAll();
-    if (release.fonts)
-        gFonts->releaseAll();
-    if (release.textures)
-        gTextures->releaseAll();
-    if (release.animations)
-        gAnimations->clear();
-    if (release.particleEffects)
-        gGraphics->particleEffects->clear();
-    if (release.entities)
-        gGame->entities->clear();
+    if (release.buttons) gGUI->clear();
+    if (release.sounds) gSound->releaseAll();
+    if (release.fonts) gFonts->releaseAll();
+    if (release.textures) gTextures->releaseAll();
+    if (release.animations) gAnimations->clear();
+    if (release.particleEffects) gGraphics->particleEffects->clear();
+    if (release.entities) gGame->entities->clear();
 }
 
 void loadStandardFonts()
@@ -74,10 +66,7 @@ void startMusic(const std::string& name, bool loop)
     gSound->play(gGame->music);
 }
 
-int loadWholeImage(const std::string& name)
-{
-    return static_cast<int>(gTextures->loadImage(name, kWholePicture));
-}
+int loadWholeImage(const std::string& name) { return static_cast<int>(gTextures->loadImage(name, kWholePicture)); }
 
 void drawShadowed(unsigned fontId, const char* text, const destRect& area, tColor colour, tColor shadow,
                   unsigned format)

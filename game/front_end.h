@@ -8,8 +8,7 @@
 #include <string>
 
 // Which shared tables a screen empties on entry, in this order.
-struct cScreenRelease
-{
+struct cScreenRelease {
     bool buttons;
     bool sounds;
     bool fonts;
@@ -38,9 +37,9 @@ constexpr unsigned kFont1 = 1;
 constexpr unsigned kFont2 = 2;
 constexpr unsigned kFont3 = 3;
 
-constexpr unsigned kMenuButtonSize = 150;     // px, three 150 x 50 states stacked
-constexpr unsigned kSmallButtonWidth = 50;    // px
-constexpr unsigned kSmallButtonHeight = 150;  // px
+constexpr unsigned kMenuButtonSize = 150;    // px, three 150 x 50 states stacked
+constexpr unsigned kSmallButtonWidth = 50;   // px
+constexpr unsigned kSmallButtonHeight = 150; // px
 extern const char kMenuButtonImage[];
 extern const char kSmallButtonImage[];
 

@@ -9,8 +9,7 @@
 constexpr int kWinCoolDownStart = 400;
 constexpr int kThresholdUnset = -1; // drawn the first time its screen updates
 
-struct cFrontEndMemory
-{
+struct cFrontEndMemory {
     std::optional<cTimer> splashClock; // started the first time the splash updates
     int creditsThreshold = kThresholdUnset;
     int winCoolDown = kWinCoolDownStart;

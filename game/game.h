@@ -21,8 +21,7 @@ class cSpritePool;
 using tSoundId = unsigned;
 using tAction = void (*)();
 
-enum eGameState : int
-{
+enum eGameState : int {
     kStateSplash = 0,
     kStateEnterSplash = 1,
     kStateTitle = 2,
@@ -60,8 +59,7 @@ constexpr int kPointsPerLife = 1000;
 constexpr tColor kBlackPowerUp = 0xFF000000; // the warp power-up's colour
 constexpr tSoundId kNoSound = 0;
 
-class cGame
-{
+class cGame {
 public:
     int levelWidth = 0;  // pixels
     int levelHeight = 0; // pixels
@@ -69,10 +67,10 @@ public:
     int levelNumber = 0;
     int worldNumber = 0;
     int score = 0;
-    int pointsBank = 0; // points of the current attempt at the current level
+    int pointsBank = 0;             // points of the current attempt at the current level
     cTimerEx* levelTimer = nullptr; // time spent in the level, for the exit bonus
-    int livesAwarded = 0; // 1000-point steps of score already turned into lives
-    int attemptLives = 0; // lives actually given for steps the current attempt's points crossed
+    int livesAwarded = 0;           // 1000-point steps of score already turned into lives
+    int attemptLives = 0;           // lives actually given for steps the current attempt's points crossed
     int crayonLeft = 0;
     cVolumeSlider* musicSlider = nullptr;
     cVolumeSlider* effectsSlider = nullptr;

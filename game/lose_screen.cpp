@@ -23,8 +23,7 @@ void cGame::enterLose()
 
 void cGame::updateLose()
 {
-    if (gInput->wasKeyPressed(kKeyEscape))
-        goTitle();
+    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
     gGUI->update();
 }
 

@@ -23,8 +23,7 @@ constexpr float kEffectsBarY = 215.0f; // px
 constexpr destRect kAudioHeadingArea = {0, 100, 400, 200};
 constexpr destRect kVolumeLabelsArea = {0, 163, 175, 400};
 
-struct cOptionsButton
-{
+struct cOptionsButton {
     const char* label;
     tButtonAction callback;
     int x, y; // px
@@ -42,8 +41,8 @@ void addOptionsButtons()
 {
     addMainMenuButton();
     for (const cOptionsButton& b : kVolumeButtons) {
-        cGUIButton& button = gGUI->addButton(b.label, b.callback, b.x, b.y, kSmallButtonImage, kSmallButtonWidth,
-                                             kSmallButtonHeight);
+        cGUIButton& button =
+            gGUI->addButton(b.label, b.callback, b.x, b.y, kSmallButtonImage, kSmallButtonWidth, kSmallButtonHeight);
         button.labelColor = b.labelColor;
     }
 }
@@ -77,8 +76,7 @@ void cGame::enterOptions()
 
 void cGame::updateOptions()
 {
-    if (gInput->wasKeyPressed(kKeyEscape))
-        goTitle();
+    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
     gGUI->update();
 }
 

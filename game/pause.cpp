@@ -20,15 +20,13 @@ void cGame::pause()
     countdown->pause();
     levelTimer->pause();
     entities->pauseAll();
-    if (!isPlayerDead())
-        setMasterVolume(kPausedMasterVolume);
+    if (!isPlayerDead()) setMasterVolume(kPausedMasterVolume);
 }
 
 void cGame::resume()
 {
     setMasterVolume(kFullMasterVolume);
-    if (isPlayerDead())
-        return;
+    if (isPlayerDead()) return;
     paused = false;
     thawWorldClock();
     countdown->resume();
@@ -36,13 +34,9 @@ void cGame::resume()
     entities->resumeAll();
 }
 
-bool cGame::isPlayerDead() const
-{
-    return player1 && player1->dead;
-}
+bool cGame::isPlayerDead() const { return player1 && player1->dead; }
 
 void cGame::turnPlayerBlack()
 {
-    if (player1)
-        player1->setPowerUp(kBlackPowerUp);
+    if (player1) player1->setPowerUp(kBlackPowerUp);
 }

@@ -29,10 +29,8 @@ void cGame::enterPrompt()
 
 void cGame::updatePrompt()
 {
-    if (gInput->wasKeyPressed(kKeyEscape))
-        goTitle();
-    if (gInput->wasKeyPressed(kKeyReturn))
-        startPractice();
+    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasKeyPressed(kKeyReturn)) startPractice();
     gGUI->update();
     entities->updateAll();
 }

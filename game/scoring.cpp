@@ -5,8 +5,7 @@
 
 namespace {
 
-struct cTimeBonus
-{
+struct cTimeBonus {
     float maxSeconds; // bonus applies when the level took at most this long
     int points;
 };
@@ -30,8 +29,7 @@ void cGame::awardLives()
         ++livesAwarded;
         if (lives < kMaxLivesFromPoints) {
             ++lives;
-            if (livesAwarded > stepsBeforeAttempt)
-                ++attemptLives;
+            if (livesAwarded > stepsBeforeAttempt) ++attemptLives;
         }
     }
 }
@@ -45,21 +43,16 @@ void cGame::addExitBonus()
             break;
         }
     }
-    if (crayonLeft > 0)
-        pointsBank += kPointsPerCrayon * crayonLeft;
+    if (crayonLeft > 0) pointsBank += kPointsPerCrayon * crayonLeft;
     awardLives();
 }
 
-bool cGame::allBebosCollected() const
-{
-    return bebosCollected >= bebosTotal;
-}
+bool cGame::allBebosCollected() const { return bebosCollected >= bebosTotal; }
 
 void cGame::settleScore(int expectedState)
 {
     if (state == expectedState) {
-        if (!isPlayerDead())
-            takeBackAttemptPoints();
+        if (!isPlayerDead()) takeBackAttemptPoints();
     } else if (state == kStatePractice) {
         score = 0;
     } else {

@@ -13,31 +13,28 @@
 namespace {
 
 constexpr cScreenRelease kSplashRelease = {false, true, true, true, true, false, true};
-constexpr float kLogoTopStartX = -110.0f, kLogoTopStartY = -329.0f; // px
-constexpr float kLogoTopStopY = -150.0f;                          // px: slides while above this
-constexpr float kLogoTopStepY = 3.0f;                             // px per frame
+constexpr float kLogoTopStartX = -110.0f, kLogoTopStartY = -329.0f;  // px
+constexpr float kLogoTopStopY = -150.0f;                             // px: slides while above this
+constexpr float kLogoTopStepY = 3.0f;                                // px per frame
 constexpr float kLogoSideStartX = 1000.0f, kLogoSideStartY = 329.0f; // px
-constexpr float kLogoSideStopX = 1.0f;                              // px: slides while right of this
-constexpr float kLogoSideStepX = 4.0f;                              // px per frame
+constexpr float kLogoSideStopX = 1.0f;                               // px: slides while right of this
+constexpr float kLogoSideStepX = 4.0f;                               // px per frame
 constexpr float kSplashSeconds = 14.0f;
 
 void slideTopLogo(cTile& logo)
 {
-    if (logo.getY() < kLogoTopStopY)
-        logo.setY(std::min(logo.getY() + kLogoTopStepY, 0.0f));
+    if (logo.getY() < kLogoTopStopY) logo.setY(std::min(logo.getY() + kLogoTopStepY, 0.0f));
 }
 
 void slideSideLogo(cTile& logo)
 {
-    if (logo.getX() > kLogoSideStopX)
-        logo.setX(std::max(logo.getX() - kLogoSideStepX, 0.0f));
+    if (logo.getX() > kLogoSideStopX) logo.setX(std::max(logo.getX() - kLogoSideStepX, 0.0f));
 }
 
 float secondsShown()
 {
     std::optional<cTimer>& clock = frontEndMemory().splashClock;
-    if (!clock)
-        clock.emplace();
+    if (!clock) clock.emplace();
     return clock->elapsed();
 }
 
@@ -59,8 +56,7 @@ void cGame::updateSplash()
     slideTopLogo(*backdrop1);
     slideSideLogo(*backdrop2);
     const float shown = secondsShown();
-    if (gInput->anyKeyPressed() || gInput->anyButtonPressed() || shown > kSplashSeconds)
-        goTitle();
+    if (gInput->anyKeyPressed() || gInput->anyButtonPressed() || shown > kSplashSeconds) goTitle();
 }
 
 void cGame::renderSplash()

@@ -16,8 +16,7 @@
 
 namespace {
 
-struct cMenuButton
-{
+struct cMenuButton {
     const char* label;
     tButtonAction callback;
     int x, y; // px
@@ -34,8 +33,7 @@ const cMenuButton kTitleButtons[] = {
 };
 
 // The later bursts are clones; a clone keeps the default jitter unless one is given here.
-struct cBurst
-{
+struct cBurst {
     tColor color;
     int colorJitter; // kKeepJitter: the clone's default
     unsigned count;
@@ -67,8 +65,7 @@ void finishBurst(cParticleEffect& effect, const cBurst& burst)
 {
     effect.setColor(burst.color);
     effect.fade = kBurstFade;
-    if (burst.colorJitter != kKeepJitter)
-        effect.colorJitter = static_cast<std::uint8_t>(burst.colorJitter);
+    if (burst.colorJitter != kKeepJitter) effect.colorJitter = static_cast<std::uint8_t>(burst.colorJitter);
     effect.setArea(0, 0, 1, 1);
     effect.setCount(burst.count);
 }
@@ -126,12 +123,9 @@ void cGame::enterTitle()
 
 void cGame::updateTitle()
 {
-    if (gInput->wasKeyPressed(kKeyEscape))
-        quitGame();
-    if (gInput->wasKeyPressed(kKeyReturn))
-        goPrompt();
-    if (gInput->isButtonDown(kMouseLeft))
-        rearmFireworksAtCursor();
+    if (gInput->wasKeyPressed(kKeyEscape)) quitGame();
+    if (gInput->wasKeyPressed(kKeyReturn)) goPrompt();
+    if (gInput->isButtonDown(kMouseLeft)) rearmFireworksAtCursor();
     gGUI->update();
 }
 

@@ -8,16 +8,12 @@ namespace {
 
 // The first transition written in a frame wins: an enter state already waiting is never overwritten,
 // so two ways out in one frame (the exit and RETURN, a death and Escape) cannot bank points twice.
-bool transitionPending()
-{
-    return gGame->updating && gGame->state % 2 == 1;
-}
+bool transitionPending() { return gGame->updating && gGame->state % 2 == 1; }
 
 // Starts a level reached by leaving another one: bank the finished level, then enter the next.
 void startBankedLevel(int runningState, tAction self)
 {
-    if (transitionPending())
-        return;
+    if (transitionPending()) return;
     gGame->settleScore(runningState);
     gGame->levelTimer->stop();
     gGame->state = runningState + 1;
@@ -26,8 +22,7 @@ void startBankedLevel(int runningState, tAction self)
 
 void goScreen(int enterState)
 {
-    if (!transitionPending())
-        gGame->state = enterState;
+    if (!transitionPending()) gGame->state = enterState;
 }
 
 } // namespace
@@ -40,16 +35,14 @@ void quitGame() { gRunning = false; }
 
 void startArena()
 {
-    if (transitionPending())
-        return;
+    if (transitionPending()) return;
     gGame->state = kStateEnterArena;
     gGame->restartLevel = startArena;
 }
 
 void startPractice()
 {
-    if (transitionPending())
-        return;
+    if (transitionPending()) return;
     gGame->state = kStateEnterPractice;
     gGame->restartLevel = startPractice;
 }
@@ -62,8 +55,7 @@ void startStage3() { startBankedLevel(kStateStage3, startStage3); }
 
 void warpToBonusStage()
 {
-    if (transitionPending())
-        return;
+    if (transitionPending()) return;
     gGame->turnPlayerBlack();
     if (gGame->state == kStateStage1)
         startBonusStage2();
@@ -73,8 +65,7 @@ void warpToBonusStage()
 
 void finishGame()
 {
-    if (transitionPending())
-        return;
+    if (transitionPending()) return;
     gGame->addExitBonus();
     gGame->score += gGame->pointsBank;
     gGame->state = kStateEnterWin;

@@ -12,18 +12,13 @@ cVolumeSlider::cVolumeSlider(float x, float y) : bar(new cSprite(0, 0))
     bar->setAnimated(false);
 }
 
-cVolumeSlider::~cVolumeSlider()
-{
-    delete bar;
-}
+cVolumeSlider::~cVolumeSlider() { delete bar; }
 
 void cVolumeSlider::adjust(float delta)
 {
     double v = static_cast<double>(value) + static_cast<double>(delta);
-    if (v < 0.0)
-        v = 0.0;
-    if (v >= 1.0)
-        v = 1.0;
+    if (v < 0.0) v = 0.0;
+    if (v >= 1.0) v = 1.0;
     value = static_cast<float>(v);
     bar->scaleX = value;
 }
@@ -32,8 +27,7 @@ namespace {
 
 void setGroupVolume(cSoundGroup* group, const cVolumeSlider& slider)
 {
-    if (group != nullptr)
-        group->setVolume(slider.value);
+    if (group != nullptr) group->setVolume(slider.value);
 }
 
 void stepMusic(float delta)
@@ -50,10 +44,7 @@ void stepEffects(float delta)
 
 } // namespace
 
-void applyMusicVolume(const cVolumeSlider& musicSlider)
-{
-    setGroupVolume(gSound->musicGroup, musicSlider);
-}
+void applyMusicVolume(const cVolumeSlider& musicSlider) { setGroupVolume(gSound->musicGroup, musicSlider); }
 
 void musicDown() { stepMusic(-kVolumeStep); }
 void musicUp() { stepMusic(kVolumeStep); }

@@ -5,8 +5,7 @@ class cSprite;
 
 constexpr float kVolumeStep = 0.1f;
 
-class cVolumeSlider
-{
+class cVolumeSlider {
 public:
     cVolumeSlider(float x, float y);
     ~cVolumeSlider();

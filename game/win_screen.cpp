@@ -20,15 +20,12 @@ namespace {
 constexpr unsigned kClickBurstId = 2;
 constexpr unsigned kSparkleParticles = 50;
 constexpr unsigned kClickBurstParticles = 600;
-constexpr int kCoolDownStep = 5;      // per frame
+constexpr int kCoolDownStep = 5;         // per frame
 constexpr unsigned kThresholdSpan = 300; // thresholds from kLowestThreshold
 constexpr int kLowestThreshold = 100;
 constexpr destRect kScoreArea = {0, 200, 800, 600};
 
-int drawThreshold()
-{
-    return randomRange(kThresholdSpan, kLowestThreshold);
-}
+int drawThreshold() { return randomRange(kThresholdSpan, kLowestThreshold); }
 
 void createWinEffects()
 {
@@ -60,10 +57,8 @@ void burstAtCursor()
 void coolDownAndBurst()
 {
     cFrontEndMemory& memory = frontEndMemory();
-    if (memory.winThreshold == kThresholdUnset)
-        memory.winThreshold = drawThreshold();
-    if (memory.winCoolDown > 0)
-        memory.winCoolDown -= kCoolDownStep;
+    if (memory.winThreshold == kThresholdUnset) memory.winThreshold = drawThreshold();
+    if (memory.winCoolDown > 0) memory.winCoolDown -= kCoolDownStep;
     if (memory.winCoolDown < memory.winThreshold && gInput->wasButtonPressed(kMouseLeft)) {
         memory.winThreshold = drawThreshold();
         burstAtCursor();
@@ -87,8 +82,7 @@ void cGame::enterWin()
 
 void cGame::updateWin()
 {
-    if (gInput->wasKeyPressed(kKeyEscape))
-        goTitle();
+    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
     coolDownAndBurst();
     gGUI->update();
     entities->updateAll();

@@ -6,17 +6,14 @@
 
 void cGame::updateWipe()
 {
-    if (!wipeActive)
-        return;
+    if (!wipeActive) return;
     if (wipeIndex >= kWipeTileCount) {
         wipeActive = false;
         return;
     }
     cTile* piece = wipeTiles[wipeIndex];
-    if (piece == nullptr)
-        return;
+    if (piece == nullptr) return;
     const cWipeStep step = stepWipeTile(wipeIndex, piece->getX(), piece->getY());
     piece->setPosition(step.x, step.y);
-    if (step.offScreen)
-        ++wipeIndex;
+    if (step.offScreen) ++wipeIndex;
 }

@@ -4,7 +4,7 @@
 namespace {
 
 constexpr float kWipeStepPixels = 40.0f;
-constexpr float kOffLeftTop = -1200.0f;  // a wipe picture is larger than the screen
+constexpr float kOffLeftTop = -1200.0f; // a wipe picture is larger than the screen
 constexpr float kOffRight = 800.0f;
 constexpr float kOffBottom = 600.0f;
 

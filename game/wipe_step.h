@@ -1,8 +1,7 @@
 // One wipe tile's step: 40 pixels along its diagonal, and whether it has left the screen.
 #pragma once
 
-struct cWipeStep
-{
+struct cWipeStep {
     float x;
     float y;
     bool offScreen;

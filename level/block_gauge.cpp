@@ -5,8 +5,8 @@
 
 cBlockGauge::cBlockGauge(cBlockTool* tool) : tool(tool), crayon(0, 0), frame(0, 0)
 {
-    for (cDrawable* piece : {static_cast<cDrawable*>(&tile), static_cast<cDrawable*>(&crayon),
-                             static_cast<cDrawable*>(&frame)}) {
+    for (cDrawable* piece :
+         {static_cast<cDrawable*>(&tile), static_cast<cDrawable*>(&crayon), static_cast<cDrawable*>(&frame)}) {
         piece->setWorldSpace(false);
         piece->setAnimated(false);
     }

@@ -7,8 +7,7 @@
 
 constexpr std::size_t kBlocksPerChunk = 10;
 
-class cBlockPool
-{
+class cBlockPool {
 public:
     cBlockPool() = default;
     ~cBlockPool();
@@ -23,16 +22,13 @@ public:
     std::size_t freeCount(std::size_t size) const;
 
 private:
-    struct cFreeBlock
-    {
+    struct cFreeBlock {
         cFreeBlock* next;
     };
-    struct cChunk
-    {
+    struct cChunk {
         cChunk* next;
     };
-    struct cSizePool
-    {
+    struct cSizePool {
         std::size_t blockSize = 0; // bytes, at least one free-list link, aligned
         cChunk* chunks = nullptr;
         cFreeBlock* freeFront = nullptr;

@@ -4,8 +4,8 @@
 
 #include "platform/screen_size.h"
 
-constexpr int kCameraMarginPx = 300;       // the player's left and top edges stay this far inside the view
-constexpr int kArenaCameraX = 400;         // the two-player arena's fixed view
+constexpr int kCameraMarginPx = 300; // the player's left and top edges stay this far inside the view
+constexpr int kArenaCameraX = 400;   // the two-player arena's fixed view
 constexpr int kArenaCameraY = 100;
 
 struct cCameraPoint {

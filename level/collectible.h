@@ -19,19 +19,19 @@ public:
     void update();
     void draw();
 
-    cTile* body;   // owned
-    cSprite* eye;  // owned, drawn behind the body
+    cTile* body;  // owned
+    cSprite* eye; // owned, drawn behind the body
     cCircle circle;
     int bodyIdle;
     int bodyCollect;
     int bodyEmpty;
-    int collectedState = 0; // 1 once collected
+    int collectedState = 0;              // 1 once collected
     cTimer blinkTimer{eTimeBase::world}; // time since the eye's last change
     int eyeIdle;
     int eyeBlink;
     int eyeCollect;
     bool collected = false;
-    int behaviour = 0;      // 0 waiting, 1 looking around, 2 collected
+    int behaviour = 0; // 0 waiting, 1 looking around, 2 collected
 
 private:
     void cutAnimations();

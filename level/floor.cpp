@@ -16,8 +16,8 @@ constexpr cSheetOrigin kPieceOrigin = {0, 0};
 
 int cutPiece(unsigned texture)
 {
-    return static_cast<int>(gAnimations->createFromSheet(texture, 1, kPieceFrameMs, kPieceSizePx, kPieceSizePx,
-                                                         kPieceOrigin));
+    return static_cast<int>(
+        gAnimations->createFromSheet(texture, 1, kPieceFrameMs, kPieceSizePx, kPieceSizePx, kPieceOrigin));
 }
 
 void layPiece(cTile& tile, int image)

@@ -12,8 +12,8 @@ public:
 
     float column; // the first piece goes to column (int)column + 1
     float row;
-    int length;   // pieces
-    int leftImage;   // animation ids of the pieces
+    int length;    // pieces
+    int leftImage; // animation ids of the pieces
     int middleImage;
     int rightImage;
 

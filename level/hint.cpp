@@ -16,8 +16,7 @@ constexpr const char* kHintImages[kHintTypeCount] = {
 
 int signImage(unsigned hintType)
 {
-    if (hintType >= kHintTypeCount)
-        return 0;
+    if (hintType >= kHintTypeCount) return 0;
     return static_cast<int>(gTextures->loadImage(kHintImages[hintType], kWholePicture));
 }
 

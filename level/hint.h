@@ -8,8 +8,7 @@
 
 constexpr unsigned kHintTypeCount = 12; // types from here on show the empty image
 
-class cHint : public cAutoList<cHint>, public cManaged<cHint>
-{
+class cHint : public cAutoList<cHint>, public cManaged<cHint> {
 public:
     cHint(unsigned hintType, float x, float y);
 

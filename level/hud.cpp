@@ -16,7 +16,7 @@ namespace {
 constexpr tColor kHudFrameColour = 0x99FFFFFF; // white at 60 % opacity
 constexpr unsigned kFadingBlockFrames = 6;
 constexpr unsigned kFadingBlockFrameMs = 150;
-constexpr unsigned kBlockStandsMs = 4000;      // a drawn block stands this long before it fades
+constexpr unsigned kBlockStandsMs = 4000; // a drawn block stands this long before it fades
 constexpr int kInitialCrayon = 100;
 constexpr int kHudFontHeight = 27;
 constexpr unsigned kFormatLeft = 0;
@@ -46,8 +46,8 @@ void drawHudText(const cHudText& text, int a, int b = 0)
 
 void setupFadingBlock(cTile& blockImage)
 {
-    const unsigned fading = gAnimations->createFromFile("fading_block.png", kFadingBlockFrames, kFadingBlockFrameMs,
-                                                        32, 32, cSheetOrigin{0, 0});
+    const unsigned fading = gAnimations->createFromFile("fading_block.png", kFadingBlockFrames, kFadingBlockFrameMs, 32,
+                                                        32, cSheetOrigin{0, 0});
     blockImage.setImage(static_cast<int>(fading));
     cAnimation& animation = gAnimations->getAnimation(fading);
     animation.loopLimit = 0;
@@ -65,10 +65,7 @@ void drawLives(const cGame& game)
 
 } // namespace
 
-int hudSeconds(float remainingSeconds)
-{
-    return remainingSeconds > 0.0f ? static_cast<int>(remainingSeconds) : 0;
-}
+int hudSeconds(float remainingSeconds) { return remainingSeconds > 0.0f ? static_cast<int>(remainingSeconds) : 0; }
 
 void cGame::setupHud()
 {

@@ -5,7 +5,7 @@
 // 2 the HUD's, 3 and 4 the pause menu's (the arena loads no HUD font, so there 3 is the label font).
 constexpr unsigned kHudFont = 2;
 
-constexpr int kLifeIconX = 80;       // first life icon
+constexpr int kLifeIconX = 80; // first life icon
 constexpr int kLifeIconStepPx = 32;
 constexpr int kLifeIconY = 3;
 

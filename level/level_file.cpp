@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kHeaderLines = 13;
-constexpr int kFirstLine = 1;   // line numbers start at 1
+constexpr int kFirstLine = 1; // line numbers start at 1
 
 class cLevelTextReader {
 public:
@@ -152,8 +152,7 @@ bool readPoint(cLevelTextReader& reader, const cLevelFile& level, int& x, int& y
 bool readSizeAndPoints(cLevelTextReader& reader, cLevelFile& level, cLevelFileError& error)
 {
     if (!readPair(reader, level.columns, level.rows, "columns and rows", error)) return false;
-    if (level.columns < 1 || level.columns > kLevelMaxSideTiles || level.rows < 1 ||
-        level.rows > kLevelMaxSideTiles)
+    if (level.columns < 1 || level.columns > kLevelMaxSideTiles || level.rows < 1 || level.rows > kLevelMaxSideTiles)
         return fail(error, reader, "columns and rows must be 1 to " + std::to_string(kLevelMaxSideTiles));
     return skipLabel(reader, error) &&
            readPoint(reader, level, level.playerStartX, level.playerStartY, "player start x and y", error) &&

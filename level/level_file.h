@@ -29,7 +29,10 @@ struct cLevelFile {
     int exitY = 0;
     std::vector<cLevelTileRecord> tiles; // row 0 first, each row from column 0
 
-    const cLevelTileRecord& tileAt(int column, int row) const { return tiles[static_cast<std::size_t>(row * columns + column)]; }
+    const cLevelTileRecord& tileAt(int column, int row) const
+    {
+        return tiles[static_cast<std::size_t>(row * columns + column)];
+    }
 };
 
 struct cLevelFileError {

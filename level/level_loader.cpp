@@ -41,7 +41,8 @@ std::optional<cLevelFile> readLevelFile(const std::string& path)
     cLevelFileError error;
     std::optional<cLevelFile> level = parseLevelFile(text.str(), error);
     if (!level)
-        std::cerr << "Level file \"" << printableName(path) << "\", line " << error.line << ": " << error.reason << "\n";
+        std::cerr << "Level file \"" << printableName(path) << "\", line " << error.line << ": " << error.reason
+                  << "\n";
     return level;
 }
 
@@ -60,7 +61,8 @@ void loadPictures(cGame& game, const cLevelFile& level)
     gGraphics->tileMap->loadTileset(level.tileset);
     cTile* const backdrops[kLevelBackdropCount] = {game.backdrop1, game.backdrop2, game.backdrop3};
     for (int i = 0; i < kLevelBackdropCount; ++i) {
-        backdrops[i]->setImage(static_cast<int>(gTextures->loadImage(level.backdrops[static_cast<std::size_t>(i)], kWholePicture)));
+        backdrops[i]->setImage(
+            static_cast<int>(gTextures->loadImage(level.backdrops[static_cast<std::size_t>(i)], kWholePicture)));
         backdrops[i]->setPosition(0.0f, 0.0f);
     }
 }

@@ -26,11 +26,7 @@
 
 namespace {
 
-
-bool playerIsDead(const cGame& game)
-{
-    return game.player1->isDead();
-}
+bool playerIsDead(const cGame& game) { return game.player1->isDead(); }
 
 void killOnTimeOutOrFall(cGame& game)
 {
@@ -47,8 +43,10 @@ void endLevelAfterDeath(cGame& game)
     game.countdown->pause(); // frozen, not stopped: the HUD shows the time that was left
     game.levelTimer->stop();
     if (game.player1->deathTimer.elapsed() <= kRestartAfterDeathSeconds) return;
-    if (game.lives <= 0) loseGame();
-    else game.restartLevel();
+    if (game.lives <= 0)
+        loseGame();
+    else
+        game.restartLevel();
 }
 
 // Only a dead player leaves the paused level at once: with no lives left the game is lost, else the
@@ -56,8 +54,10 @@ void endLevelAfterDeath(cGame& game)
 void runPausedFrame(cGame& game)
 {
     if (playerIsDead(game)) {
-        if (game.lives <= 0) loseGame();
-        else game.restartLevel();
+        if (game.lives <= 0)
+            loseGame();
+        else
+            game.restartLevel();
     }
     gGUI->update();
 }
@@ -141,8 +141,10 @@ void cGame::levelUpdate()
     cProfileScope section("LEVEL UPDATE");
     if (!player1) return; // no level has been built: a state outside the table
     if (gInput->wasKeyPressed(kKeyEscape)) {
-        if (paused) resume();
-        else pause();
+        if (paused)
+            resume();
+        else
+            pause();
     }
     if (gInput->lostFocus() && !paused) pause(); // the pause menu waits for the player's return
     killOnTimeOutOrFall(*this);
@@ -178,8 +180,8 @@ void cGame::updateCamera()
         gWorldOffset->y = kArenaCameraY;
         return;
     }
-    const cCameraPoint camera = followPlayer({gWorldOffset->x, gWorldOffset->y}, player1->sprite->x,
-                                             player1->sprite->y, levelWidth, levelHeight);
+    const cCameraPoint camera = followPlayer({gWorldOffset->x, gWorldOffset->y}, player1->sprite->x, player1->sprite->y,
+                                             levelWidth, levelHeight);
     gWorldOffset->x = camera.x;
     gWorldOffset->y = camera.y;
     backdrop1->setX(backdropParallax(backdrop1->getX(), camera.x, levelWidth, kScreenWidth, backdrop1->width));

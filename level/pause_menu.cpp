@@ -23,10 +23,7 @@ constexpr destRect kStageTextArea{300, 160, 500, 210};
 constexpr const char* kPauseButtonImage = "button01.png";
 constexpr unsigned kPauseButtonSizePx = 150;
 
-void resumeGame()
-{
-    gGame->resume();
-}
+void resumeGame() { gGame->resume(); }
 
 struct cPauseButton {
     const char* label;
@@ -35,9 +32,9 @@ struct cPauseButton {
 };
 
 //                                    label        x    y
-constexpr cPauseButton kResume      {"Resume",    325, 200};
-constexpr cPauseButton kRestart     {"Restart",   325, 300};
-constexpr cPauseButton kMainMenu    {"Main Menu", 325, 400};
+constexpr cPauseButton kResume{"Resume", 325, 200};
+constexpr cPauseButton kRestart{"Restart", 325, 300};
+constexpr cPauseButton kMainMenu{"Main Menu", 325, 400};
 
 void addPauseButton(const cPauseButton& button, tAction action)
 {

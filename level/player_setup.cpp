@@ -25,10 +25,10 @@ struct cSheetCut {
 };
 
 // Animation       frames  ms  width              origin y
-constexpr cSheetCut kIdleCut  {4,  10, kRunFrameWidthPx, 0};
-constexpr cSheetCut kRunCut   {8,  10, kRunFrameWidthPx, 96};
-constexpr cSheetCut kJumpCut  {5,  15, kRunFrameWidthPx, 192};
-constexpr cSheetCut kDeathCut {10, 90, kDieFrameWidthPx, 0};
+constexpr cSheetCut kIdleCut{4, 10, kRunFrameWidthPx, 0};
+constexpr cSheetCut kRunCut{8, 10, kRunFrameWidthPx, 96};
+constexpr cSheetCut kJumpCut{5, 15, kRunFrameWidthPx, 192};
+constexpr cSheetCut kDeathCut{10, 90, kDieFrameWidthPx, 0};
 constexpr cSheetCut kDieRows[] = {
     {4, 0, kDieFrameWidthPx, 0},
     {4, 0, kDieFrameWidthPx, 96},

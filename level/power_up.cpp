@@ -14,14 +14,15 @@ constexpr unsigned kFountainParticles = 50;
 
 void placeFountain(cParticleEffect& effect, float x, float y)
 {
-    effect.setArea(static_cast<int>(x) - kFountainHalfPx, static_cast<int>(y) - kFountainHalfPx,
-                   2 * kFountainHalfPx, 2 * kFountainHalfPx);
+    effect.setArea(static_cast<int>(x) - kFountainHalfPx, static_cast<int>(y) - kFountainHalfPx, 2 * kFountainHalfPx,
+                   2 * kFountainHalfPx);
 }
 
 } // namespace
 
 cPowerUp::cPowerUp(tColor colour, float x, float y, tTriggerAction action)
-    : cTrigger(x, y, action), effect(gGraphics->particleEffects->createEffectFromFile("Particle01.png"))
+    : cTrigger(x, y, action),
+      effect(gGraphics->particleEffects->createEffectFromFile("Particle01.png"))
 {
     effect->setColor(colour);
     effect->setAnimated(false);

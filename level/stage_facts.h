@@ -5,15 +5,13 @@
 #include <optional>
 
 // Whose landings decide whether the ground underfoot is slippery (everywhere but on drawn blocks).
-enum class eIcyGround
-{
+enum class eIcyGround {
     none,       // every landing leaves firm ground
     everyone,   // every landing decides
     playerOnly, // only the player's landings decide; other landings leave the ground as it was
 };
 
-struct cStageFacts
-{
+struct cStageFacts {
     eIcyGround icyGround = eIcyGround::none;
     // Standing still this long also hands back a block each frame, besides the usual refill.
     std::optional<float> quickRefillIdleSeconds;

@@ -97,9 +97,33 @@ void setupSingleStage(cGame& game, const cStageSetup& stage)
 
 // Each set-up also names its own restart, so a level entered by writing its state directly (the simulation
 // runner, tests) restarts itself after a death instead of calling nothing.
-void cGame::setupPractice() { restartLevel = startPractice; setupSingleStage(*this, kPracticeStage); }
-void cGame::setupStage1() { restartLevel = startStage1; setupSingleStage(*this, kStage1); }
-void cGame::setupBonusStage2() { restartLevel = startBonusStage2; setupSingleStage(*this, kBonusStage2); }
-void cGame::setupStage2() { restartLevel = startStage2; setupSingleStage(*this, kStage2); }
-void cGame::setupBonusStage3() { restartLevel = startBonusStage3; setupSingleStage(*this, kBonusStage3); }
-void cGame::setupStage3() { restartLevel = startStage3; setupSingleStage(*this, kStage3); }
+void cGame::setupPractice()
+{
+    restartLevel = startPractice;
+    setupSingleStage(*this, kPracticeStage);
+}
+void cGame::setupStage1()
+{
+    restartLevel = startStage1;
+    setupSingleStage(*this, kStage1);
+}
+void cGame::setupBonusStage2()
+{
+    restartLevel = startBonusStage2;
+    setupSingleStage(*this, kBonusStage2);
+}
+void cGame::setupStage2()
+{
+    restartLevel = startStage2;
+    setupSingleStage(*this, kStage2);
+}
+void cGame::setupBonusStage3()
+{
+    restartLevel = startBonusStage3;
+    setupSingleStage(*this, kBonusStage3);
+}
+void cGame::setupStage3()
+{
+    restartLevel = startStage3;
+    setupSingleStage(*this, kStage3);
+}

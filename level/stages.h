@@ -45,8 +45,8 @@ struct cStageSetup {
     float timeLimitSeconds;
     int blockLimit;
     tAction exitAction;
-    bool awardsLives;   // hands out the lives earned by the points banked when the previous level was left
-    bool practice;      // resets lives and score
+    bool awardsLives; // hands out the lives earned by the points banked when the previous level was left
+    bool practice;    // resets lives and score
     cStageFacts facts;
     std::span<const cHintPlacement> hints;
     std::span<const cFloorPlacement> floors;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kDefaultTileSizePx = 32;  // before a texture manager exists
+constexpr int kDefaultTileSizePx = 32; // before a texture manager exists
 
 int imageOfTileIndex(int n)
 {
@@ -15,7 +15,7 @@ int imageOfTileIndex(int n)
     return map ? map->imageAt(n) : 0;
 }
 
-}  // namespace
+} // namespace
 
 cTile::cTile(int id, int tileIndexValue) : cDrawable(id, 0), tileIndex(tileIndexValue)
 {
@@ -87,10 +87,10 @@ void cTile::setY(float newY)
 
 void cTile::draw()
 {
-    if (!visible || tileIndex == kEmptyTileIndex)
-        return;
+    if (!visible || tileIndex == kEmptyTileIndex) return;
     if (animated)
-        gAnimations->draw(animState, static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f, false);
+        gAnimations->draw(animState, static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f,
+                          false);
     else
         gTextures->drawImage(static_cast<unsigned>(image), screenX(), screenY(), color, 0.0f, 1.0f, 1.0f, false);
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 cTileMap* gRegisteredTileMap = nullptr;
 
 std::size_t gridIndex(int c, int r) { return static_cast<std::size_t>(c * kTileMapSize + r); }
@@ -29,12 +28,11 @@ cTile makeBlankTile()
     return tile;
 }
 
-}  // namespace
+} // namespace
 
 void registerTileMap(cTileMap* map)
 {
-    if (!gRegisteredTileMap)
-        gRegisteredTileMap = map;
+    if (!gRegisteredTileMap) gRegisteredTileMap = map;
 }
 
 cTileMap* registeredTileMap() { return gRegisteredTileMap; }
@@ -54,8 +52,7 @@ cTileMap::cTileMap(cGraphics* owner)
 
 cTileMap::~cTileMap()
 {
-    if (gRegisteredTileMap == this)
-        gRegisteredTileMap = nullptr;
+    if (gRegisteredTileMap == this) gRegisteredTileMap = nullptr;
 }
 
 void cTileMap::reset()
@@ -80,8 +77,7 @@ void cTileMap::loadTileset(const std::string& name)
 
 int cTileMap::imageAt(int n) const
 {
-    if (n < 0 || n >= static_cast<int>(tileImages.size()))
-        return 0;
+    if (n < 0 || n >= static_cast<int>(tileImages.size())) return 0;
     return tileImages[static_cast<std::size_t>(n)];
 }
 
@@ -95,8 +91,7 @@ void cTileMap::setSize(int newColumns, int newRows)
 // Every tile keeps its place in the grid: those inside the new area move to the dense part, the rest past it.
 void cTileMap::moveTiles(int newColumns, int newRows)
 {
-    if (newColumns == columns && newRows == rows)
-        return;
+    if (newColumns == columns && newRows == rows) return;
     std::vector<cTile> moved(levelIndex(newColumns, 0, newRows), blankTile);
     const auto insideNew = [&](int c, int r) { return c < newColumns && r < newRows; };
     for (int c = 0; c < columns; ++c) {
@@ -124,8 +119,7 @@ void cTileMap::moveTiles(int newColumns, int newRows)
 
 cTile* cTileMap::findTile(int c, int r)
 {
-    if (c < columns && r < rows)
-        return &levelTiles[levelIndex(c, r, rows)];
+    if (c < columns && r < rows) return &levelTiles[levelIndex(c, r, rows)];
     const auto found = tilesPastLevel.find(gridIndex(c, r));
     return found == tilesPastLevel.end() ? nullptr : &found->second;
 }
@@ -133,16 +127,15 @@ cTile* cTileMap::findTile(int c, int r)
 void cTileMap::update()
 {
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            levelTiles[levelIndex(c, r, rows)].update();
+        for (int c = 0; c < columns; ++c) levelTiles[levelIndex(c, r, rows)].update();
 }
 
 cTileMap::cViewWindow cTileMap::viewWindow() const
 {
     const int c0 = static_cast<int>(std::floor(static_cast<float>(gWorldOffset->x) * kTilesPerPixel));
     const int r0 = static_cast<int>(std::floor(static_cast<float>(gWorldOffset->y) * kTilesPerPixel));
-    return cViewWindow{std::max(c0, 0), std::min(c0 + kViewColumns, kTileMapSize) - 1,
-                   std::max(r0, 0), std::min(r0 + kViewRows, kTileMapSize) - 1};
+    return cViewWindow{std::max(c0, 0), std::min(c0 + kViewColumns, kTileMapSize) - 1, std::max(r0, 0),
+                       std::min(r0 + kViewRows, kTileMapSize) - 1};
 }
 
 void cTileMap::drawBack()
@@ -152,8 +145,7 @@ void cTileMap::drawBack()
     for (int r = window.firstRow; r <= window.lastRow; ++r) {
         for (int c = window.firstColumn; c <= window.lastColumn; ++c) {
             cTile* found = findTile(c, r);
-            if (found == nullptr || !found->visible)
-                continue;
+            if (found == nullptr || !found->visible) continue;
             cTile& tile = *found;
             if (tile.foreground)
                 appendQuad(tile, frontQuads, frontCount);
@@ -175,8 +167,7 @@ void cTileMap::drawFront(bool batched)
     const cViewWindow window = viewWindow();
     for (int r = window.firstRow; r <= window.lastRow; ++r)
         for (int c = window.firstColumn; c <= window.lastColumn; ++c)
-            if (cTile* tile = findTile(c, r); tile != nullptr && tile->foreground)
-                tile->draw();
+            if (cTile* tile = findTile(c, r); tile != nullptr && tile->foreground) tile->draw();
 }
 
 cTile& cTileMap::tileAt(int c, int r)
@@ -185,8 +176,7 @@ cTile& cTileMap::tileAt(int c, int r)
         outsideTile = blankTile;
         return outsideTile;
     }
-    if (cTile* tile = findTile(c, r))
-        return *tile;
+    if (cTile* tile = findTile(c, r)) return *tile;
     return tilesPastLevel.try_emplace(gridIndex(c, r), blankTile).first->second;
 }
 
@@ -205,7 +195,6 @@ void cTileMap::appendQuad(const cTile& tile, std::vector<cVertex>& batch, int& c
 
 void cTileMap::drawBatch(const std::vector<cVertex>& batch, int count)
 {
-    if (count == 0)
-        return;
+    if (count == 0) return;
     graphics->drawBatch(tilesetTexture, batch.data(), count * kQuadCorners, batchIndices.data(), count * kQuadIndices);
 }

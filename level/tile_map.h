@@ -11,12 +11,12 @@
 #include "level/tile.h"
 #include "platform/graphics.h"
 
-constexpr int kTileMapSize = 500;          // tiles per side of the grid
+constexpr int kTileMapSize = 500; // tiles per side of the grid
 constexpr int kTileSizePx = 32;
 constexpr float kTilesPerPixel = 1.0f / kTileSizePx; // exact: the size is a power of two
-constexpr int kTilesetCells = 8;           // cells per side of a tileset picture
-constexpr int kViewColumns = 26;           // enough to cover 800 px at any sub-tile offset
-constexpr int kViewRows = 20;              // enough to cover 600 px at any sub-tile offset
+constexpr int kTilesetCells = 8;                     // cells per side of a tileset picture
+constexpr int kViewColumns = 26;                     // enough to cover 800 px at any sub-tile offset
+constexpr int kViewRows = 20;                        // enough to cover 600 px at any sub-tile offset
 constexpr int kBatchCapacityQuads = kViewColumns * kViewRows;
 
 class cTileMap {
@@ -42,7 +42,7 @@ public:
 
 private:
     struct cViewWindow {
-        int firstColumn, lastColumn;  // inclusive, clipped to the grid
+        int firstColumn, lastColumn; // inclusive, clipped to the grid
         int firstRow, lastRow;
     };
 
@@ -50,23 +50,23 @@ private:
     void appendQuad(const cTile& tile, std::vector<cVertex>& batch, int& count);
     void drawBatch(const std::vector<cVertex>& batch, int count);
 
-    cTile* findTile(int c, int r);    // null for a blank tile past the level that nothing has reached yet
+    cTile* findTile(int c, int r); // null for a blank tile past the level that nothing has reached yet
     void moveTiles(int newColumns, int newRows);
 
-    std::vector<cTile> levelTiles;   // columns * rows, tile (c, r) at c * rows + r
-    std::unordered_map<std::size_t, cTile> tilesPastLevel;  // by grid index c * kTileMapSize + r
+    std::vector<cTile> levelTiles;                         // columns * rows, tile (c, r) at c * rows + r
+    std::unordered_map<std::size_t, cTile> tilesPastLevel; // by grid index c * kTileMapSize + r
     cGraphics* graphics;
     std::vector<int> tileImages;
     int columns = 1;
     int rows = 1;
-    cTile blankTile;                 // every tile of an empty grid is this one; reset copies it everywhere
-    cTile outsideTile;               // what coordinates off the grid see: always blank
+    cTile blankTile;   // every tile of an empty grid is this one; reset copies it everywhere
+    cTile outsideTile; // what coordinates off the grid see: always blank
     cTexture* tilesetTexture = nullptr;
-    std::vector<cVertex> backQuads;  // 4 vertices a quad, reused every frame
+    std::vector<cVertex> backQuads; // 4 vertices a quad, reused every frame
     int backCount = 0;
     std::vector<cVertex> frontQuads;
     int frontCount = 0;
-    std::vector<int> batchIndices;   // six a quad, filled once
+    std::vector<int> batchIndices; // six a quad, filled once
 };
 
 // The process-wide tile map tiles look their images up in; the first registration wins.

@@ -3,20 +3,11 @@
 
 #include "app/error.h"
 
-void callbackNotSet()
-{
-    showError("Callback function not set.");
-}
+void callbackNotSet() { showError("Callback function not set."); }
 
-cTrigger::cTrigger(float centreX, float centreY, tTriggerAction action)
-    : x(centreX), y(centreY), callback(action)
-{
-}
+cTrigger::cTrigger(float centreX, float centreY, tTriggerAction action) : x(centreX), y(centreY), callback(action) {}
 
-cCircle cTrigger::getSphere()
-{
-    return cCircle{x, y, radius};
-}
+cCircle cTrigger::getSphere() { return cCircle{x, y, radius}; }
 
 void cTrigger::setSphere(float centreX, float centreY, float newRadius)
 {

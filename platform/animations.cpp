@@ -9,7 +9,8 @@ constexpr unsigned kBuiltInFrameMs = 1;
 constexpr float kMsPerSecond = 1000.0f;
 
 template <typename T>
-void overwriteOrAppend(std::vector<T>& values, unsigned index, T value) {
+void overwriteOrAppend(std::vector<T>& values, unsigned index, T value)
+{
     if (index < values.size()) {
         values[index] = value;
     } else {
@@ -18,20 +19,23 @@ void overwriteOrAppend(std::vector<T>& values, unsigned index, T value) {
 }
 
 // A frame with no duration entry lasts 0 ms rather than reading past the table.
-float frameSeconds(const cAnimation& animation, unsigned frame) {
+float frameSeconds(const cAnimation& animation, unsigned frame)
+{
     return frame < animation.durations.size() ? static_cast<float>(animation.durations[frame]) / kMsPerSecond : 0.0f;
 }
 
-unsigned clampedFrame(const cAnimState& state, const cAnimation& animation) {
+unsigned clampedFrame(const cAnimState& state, const cAnimation& animation)
+{
     const unsigned last = static_cast<unsigned>(animation.frames.size()) - 1;
     return state.frame > last ? last : state.frame;
 }
 
-}  // namespace
+} // namespace
 
 void cAnimation::setFrameImage(unsigned index, unsigned imageId) { overwriteOrAppend(frames, index, imageId); }
 
-void cAnimation::setFrameDuration(unsigned index, unsigned durationMs) {
+void cAnimation::setFrameDuration(unsigned index, unsigned durationMs)
+{
     overwriteOrAppend(durations, index, durationMs);
 }
 
@@ -39,14 +43,16 @@ cAnimationManager::cAnimationManager() { addBuiltInAnimation(); }
 
 void cAnimationManager::addBuiltInAnimation() { animations[0] = {{0u}, {kBuiltInFrameMs}, kLoopForever}; }
 
-unsigned cAnimationManager::createAnimation(const std::vector<unsigned>& imageIds, unsigned durationMs) {
+unsigned cAnimationManager::createAnimation(const std::vector<unsigned>& imageIds, unsigned durationMs)
+{
     const unsigned id = static_cast<unsigned>(animations.size());
     animations[id] = {imageIds, std::vector<unsigned>(imageIds.size(), durationMs), kLoopForever};
     return id;
 }
 
 unsigned cAnimationManager::createFromSheet(unsigned textureId, unsigned frameCount, unsigned durationMs,
-                                            unsigned frameWidth, unsigned frameHeight, cSheetOrigin origin) {
+                                            unsigned frameWidth, unsigned frameHeight, cSheetOrigin origin)
+{
     const float textureWidth = static_cast<float>(gTextures->getTextureWidth(textureId));
     const float textureHeight = static_cast<float>(gTextures->getTextureHeight(textureId));
     const float du = static_cast<float>(frameWidth) / textureWidth;
@@ -63,26 +69,31 @@ unsigned cAnimationManager::createFromSheet(unsigned textureId, unsigned frameCo
 }
 
 unsigned cAnimationManager::createFromFile(std::string name, unsigned frameCount, unsigned durationMs,
-                                           unsigned frameWidth, unsigned frameHeight, cSheetOrigin origin) {
+                                           unsigned frameWidth, unsigned frameHeight, cSheetOrigin origin)
+{
     return createFromSheet(gTextures->loadTexture(name), frameCount, durationMs, frameWidth, frameHeight, origin);
 }
 
-cAnimation* cAnimationManager::find(unsigned id) {
+cAnimation* cAnimationManager::find(unsigned id)
+{
     const auto found = animations.find(id);
     return found == animations.end() ? nullptr : &found->second;
 }
 
-cAnimation& cAnimationManager::getAnimation(unsigned id) {
+cAnimation& cAnimationManager::getAnimation(unsigned id)
+{
     cAnimation* animation = find(id);
     return animation ? *animation : animations.at(0);
 }
 
-void cAnimationManager::clear() {
+void cAnimationManager::clear()
+{
     animations.clear();
     addBuiltInAnimation();
 }
 
-void cAnimationManager::update(cAnimState& state, unsigned id) {
+void cAnimationManager::update(cAnimState& state, unsigned id)
+{
     const cAnimation* animation = find(id);
     if (!animation || state.stopped || animation->frames.empty()) return;
     state.frame = clampedFrame(state, *animation);
@@ -101,19 +112,22 @@ void cAnimationManager::update(cAnimState& state, unsigned id) {
     state.timer.lap();
 }
 
-void cAnimationManager::stop(cAnimState& state, unsigned id) {
+void cAnimationManager::stop(cAnimState& state, unsigned id)
+{
     if (!find(id)) return;
     state.timer.pause();
     state.stopped = true;
 }
 
-void cAnimationManager::resume(cAnimState& state, unsigned id) {
+void cAnimationManager::resume(cAnimState& state, unsigned id)
+{
     if (!find(id)) return;
     if (state.stopped) state.timer.resume();
     state.stopped = false;
 }
 
-void cAnimationManager::reset(cAnimState& state, unsigned id) {
+void cAnimationManager::reset(cAnimState& state, unsigned id)
+{
     if (!find(id)) return;
     state.frame = 0;
     state.timer.restart();
@@ -121,14 +135,16 @@ void cAnimationManager::reset(cAnimState& state, unsigned id) {
     state.loopsDone = 0;
 }
 
-unsigned cAnimationManager::currentImage(const cAnimState& state, unsigned id) const {
+unsigned cAnimationManager::currentImage(const cAnimState& state, unsigned id) const
+{
     const auto found = animations.find(id);
     if (found == animations.end() || found->second.frames.empty()) return 0;
     return found->second.frames[clampedFrame(state, found->second)];
 }
 
-void cAnimationManager::draw(cAnimState& state, unsigned id, int x, int y, tColor colour, float rotation,
-                             float scaleX, float scaleY, bool flip) {
+void cAnimationManager::draw(cAnimState& state, unsigned id, int x, int y, tColor colour, float rotation, float scaleX,
+                             float scaleY, bool flip)
+{
     const cAnimation* animation = find(id);
     if (!animation || animation->frames.empty()) return;
     state.frame = clampedFrame(state, *animation);

@@ -12,16 +12,16 @@
 
 struct cAnimState {
     cTimer timer{eTimeBase::world}; // time spent on the current frame; stands still while a level is paused
-    unsigned frame = 0;           // index of the current frame
-    bool stopped = false;         // no advancing: stopped, or the loop limit was reached
-    std::int8_t loopsDone = 0;    // wraps from the last frame to the first so far
+    unsigned frame = 0;             // index of the current frame
+    bool stopped = false;           // no advancing: stopped, or the loop limit was reached
+    std::int8_t loopsDone = 0;      // wraps from the last frame to the first so far
 };
 
 constexpr std::int8_t kLoopForever = -1;
 
 struct cAnimation {
-    std::vector<unsigned> frames;     // image ids in playing order
-    std::vector<unsigned> durations;  // ms per frame, index for index with frames
+    std::vector<unsigned> frames;    // image ids in playing order
+    std::vector<unsigned> durations; // ms per frame, index for index with frames
     std::int8_t loopLimit = kLoopForever;
 
     // Each overwrites the element at index when it exists, otherwise appends the value.

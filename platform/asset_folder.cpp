@@ -10,26 +10,19 @@ namespace {
 
 std::string withTrailingSlash(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
 }
 
 } // namespace
 
-std::string assetPath(const std::string& relative)
-{
-    return gAssetFolder + relative;
-}
+std::string assetPath(const std::string& relative) { return gAssetFolder + relative; }
 
-std::vector<std::string> assetFolderCandidates(const std::string& executableFolder,
-                                               const std::string& installedFolder)
+std::vector<std::string> assetFolderCandidates(const std::string& executableFolder, const std::string& installedFolder)
 {
     std::vector<std::string> candidates = {"assets/"};
-    if (!executableFolder.empty())
-        candidates.push_back(withTrailingSlash(executableFolder) + "../share/glimmerdash/");
-    if (!installedFolder.empty())
-        candidates.push_back(withTrailingSlash(installedFolder));
+    if (!executableFolder.empty()) candidates.push_back(withTrailingSlash(executableFolder) + "../share/glimmerdash/");
+    if (!installedFolder.empty()) candidates.push_back(withTrailingSlash(installedFolder));
     return candidates;
 }
 
@@ -37,8 +30,7 @@ std::optional<std::string> findAssetFolder(const std::vector<std::string>& candi
 {
     for (const std::string& candidate : candidates) {
         std::error_code error;
-        if (std::filesystem::is_directory(candidate + "levels", error))
-            return candidate;
+        if (std::filesystem::is_directory(candidate + "levels", error)) return candidate;
     }
     return std::nullopt;
 }

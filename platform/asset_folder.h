@@ -14,8 +14,7 @@ std::string assetPath(const std::string& relative);
 
 // The places to look, in order: "assets/", <executable's folder>/../share/glimmerdash/, the installed
 // folder. An empty executable or installed folder is left out.
-std::vector<std::string> assetFolderCandidates(const std::string& executableFolder,
-                                               const std::string& installedFolder);
+std::vector<std::string> assetFolderCandidates(const std::string& executableFolder, const std::string& installedFolder);
 
 // The first candidate that holds the content (its levels folder); none when no candidate does.
 std::optional<std::string> findAssetFolder(const std::vector<std::string>& candidates);

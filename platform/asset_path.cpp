@@ -7,11 +7,12 @@ namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
-}  // namespace
+} // namespace
 
 bool isControlCharacter(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
-std::string printableName(const std::string& name) {
+std::string printableName(const std::string& name)
+{
     static const char kHexDigits[] = "0123456789ABCDEF";
     std::string printable;
     for (char c : name) {
@@ -25,7 +26,8 @@ std::string printableName(const std::string& name) {
     return printable;
 }
 
-bool isSafeAssetName(const std::string& name) {
+bool isSafeAssetName(const std::string& name)
+{
     if (name.empty() || isSeparator(name.front())) return false;
     if (std::any_of(name.begin(), name.end(), isControlCharacter)) return false;
     std::size_t start = 0;
@@ -38,7 +40,8 @@ bool isSafeAssetName(const std::string& name) {
     return true;
 }
 
-void lowerCaseAscii(std::string& text) {
+void lowerCaseAscii(std::string& text)
+{
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }

@@ -18,42 +18,23 @@ std::int64_t secondsToTicks(double seconds)
 
 } // namespace
 
-std::int64_t counterNow()
-{
-    return gVirtual ? gVirtualTicks : systemCounterNow();
-}
+std::int64_t counterNow() { return gVirtual ? gVirtualTicks : systemCounterNow(); }
 
-std::int64_t counterFrequency()
-{
-    return systemCounterFrequency();
-}
+std::int64_t counterFrequency() { return systemCounterFrequency(); }
 
 void useVirtualClock()
 {
-    if (!gVirtual)
-        gVirtualTicks = systemCounterNow();
+    if (!gVirtual) gVirtualTicks = systemCounterNow();
     gVirtual = true;
 }
 
-void useRealClock()
-{
-    gVirtual = false;
-}
+void useRealClock() { gVirtual = false; }
 
-bool usingVirtualClock()
-{
-    return gVirtual;
-}
+bool usingVirtualClock() { return gVirtual; }
 
-void advanceVirtualClock(double seconds)
-{
-    gVirtualTicks += secondsToTicks(seconds);
-}
+void advanceVirtualClock(double seconds) { gVirtualTicks += secondsToTicks(seconds); }
 
-void advanceVirtualClockTicks(std::int64_t ticks)
-{
-    gVirtualTicks += ticks;
-}
+void advanceVirtualClockTicks(std::int64_t ticks) { gVirtualTicks += ticks; }
 
 void sleepSeconds(double seconds)
 {

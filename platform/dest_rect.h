@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-struct destRect
-{
+struct destRect {
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;

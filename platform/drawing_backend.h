@@ -6,8 +6,7 @@
 #include "platform/texture.h"
 #include "platform/vertex.h"
 
-class cDrawingBackend
-{
+class cDrawingBackend {
 public:
     virtual ~cDrawingBackend() = default;
     virtual void clear(tColor colour) = 0;

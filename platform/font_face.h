@@ -9,14 +9,14 @@
 struct cFontFace;
 
 struct cFontRequest {
-    std::string file;  // tried first when not empty
-    std::string face;  // otherwise the installed face of this name (or the closest one)
-    int height;        // px, cell height
+    std::string file; // tried first when not empty
+    std::string face; // otherwise the installed face of this name (or the closest one)
+    int height;       // px, cell height
     bool bold;
     bool italic;
 };
 
-cFontFace* openFontFace(const cFontRequest& request);  // null when no face could be made
+cFontFace* openFontFace(const cFontRequest& request); // null when no face could be made
 void closeFontFace(cFontFace* face);
 // Frees fontconfig's tables (kept for the whole process otherwise, which leak checking reports); the next
 // lookup by face name sets them up again. Faces already open stay usable.

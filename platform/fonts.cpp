@@ -14,33 +14,38 @@ namespace {
 constexpr int kDefaultFontHeightPx = 15;
 constexpr const char* kDefaultFace = "Arial";
 constexpr std::size_t kFaceNameMaxChars = 31;
-constexpr std::size_t kFileExtensionChars = 4;  // ".ttf"
+constexpr std::size_t kFileExtensionChars = 4; // ".ttf"
 constexpr int kShadowOffsetPx = 4;
-constexpr std::size_t kMaxCachedLines = 256;  // enough for every line of the busiest screen
+constexpr std::size_t kMaxCachedLines = 256; // enough for every line of the busiest screen
 
-destRect clipped(const destRect& box, const destRect& area) {
+destRect clipped(const destRect& box, const destRect& area)
+{
     return {std::max(box.left, area.left), std::max(box.top, area.top), std::min(box.right, area.right),
             std::min(box.bottom, area.bottom)};
 }
 
-uvRect pieceOf(const destRect& whole, const destRect& piece) {
+uvRect pieceOf(const destRect& whole, const destRect& piece)
+{
     const float width = static_cast<float>(whole.right - whole.left);
     const float height = static_cast<float>(whole.bottom - whole.top);
     return {static_cast<float>(piece.left - whole.left) / width, static_cast<float>(piece.right - whole.left) / width,
             static_cast<float>(piece.top - whole.top) / height, static_cast<float>(piece.bottom - whole.top) / height};
 }
 
-std::string faceOfFile(const std::string& name) {
+std::string faceOfFile(const std::string& name)
+{
     return name.size() < kFileExtensionChars ? std::string() : name.substr(0, name.size() - kFileExtensionChars);
 }
 
-}  // namespace
+} // namespace
 
-cFontManager::cFontManager(cGraphics* graphics) : graphics(graphics), fontPath(assetPath("fonts/")) {
+cFontManager::cFontManager(cGraphics* graphics) : graphics(graphics), fontPath(assetPath("fonts/"))
+{
     fontTable[0] = openFontFace({"", kDefaultFace, kDefaultFontHeightPx, false, false});
 }
 
-cFontManager::~cFontManager() {
+cFontManager::~cFontManager()
+{
     releaseAll();
     forgetLinesOf(fontTable[0]);
     closeFontFace(fontTable[0]);
@@ -48,7 +53,8 @@ cFontManager::~cFontManager() {
     releaseInstalledFaceLookup();
 }
 
-unsigned cFontManager::loadFont(std::string name, bool systemFont, int height, bool bold, bool italic) {
+unsigned cFontManager::loadFont(std::string name, bool systemFont, int height, bool bold, bool italic)
+{
     cFontRequest request = {"", name, height, bold, italic};
     if (!systemFont) {
         const std::string path = fontPath + name;
@@ -67,7 +73,8 @@ unsigned cFontManager::loadFont(std::string name, bool systemFont, int height, b
     return id;
 }
 
-void cFontManager::releaseAll() {
+void cFontManager::releaseAll()
+{
     for (auto entry = fontTable.begin(); entry != fontTable.end();) {
         if (entry->first == 0) {
             ++entry;
@@ -80,37 +87,43 @@ void cFontManager::releaseAll() {
     fontFiles.clear();
 }
 
-cFontFace* cFontManager::face(unsigned fontId) const {
+cFontFace* cFontManager::face(unsigned fontId) const
+{
     const auto found = fontTable.find(fontId);
     return found == fontTable.end() ? fontTable.at(0) : found->second;
 }
 
-std::vector<cTextLine> cFontManager::layout(unsigned fontId, const char* text, const destRect& area, unsigned format) {
+std::vector<cTextLine> cFontManager::layout(unsigned fontId, const char* text, const destRect& area, unsigned format)
+{
     cFontFace* fontFace = face(fontId);
     if (!fontFace || !text) return {};
     return layoutText(text, area, format, lineHeight(*fontFace),
                       [fontFace](const std::string& line) { return textWidth(*fontFace, line); });
 }
 
-void cFontManager::drawText(unsigned fontId, const char* text, int x, int y, tColor colour) {
+void cFontManager::drawText(unsigned fontId, const char* text, int x, int y, tColor colour)
+{
     draw(fontId, text, destRect{x, y, 0, 0}, colour, kTextNoClip);
 }
 
 void cFontManager::drawTextInRect(unsigned fontId, const char* text, const destRect* area, tColor colour,
-                                  unsigned format) {
+                                  unsigned format)
+{
     if (area) draw(fontId, text, *area, colour, format | kTextWordBreak);
 }
 
 void cFontManager::drawTextShadowed(unsigned fontId, const char* text, const destRect* area, tColor colour,
-                                    tColor shadowColour, unsigned format) {
+                                    tColor shadowColour, unsigned format)
+{
     if (!area) return;
     const destRect shadow = {area->left + kShadowOffsetPx, area->top + kShadowOffsetPx, area->right + kShadowOffsetPx,
-                         area->bottom + kShadowOffsetPx};
+                             area->bottom + kShadowOffsetPx};
     draw(fontId, text, shadow, shadowColour, format | kTextWordBreak);
     draw(fontId, text, *area, colour, format | kTextWordBreak);
 }
 
-void cFontManager::draw(unsigned fontId, const char* text, const destRect& area, tColor colour, unsigned format) {
+void cFontManager::draw(unsigned fontId, const char* text, const destRect& area, tColor colour, unsigned format)
+{
     cFontFace* fontFace = face(fontId);
     if (!fontFace || !graphics) return;
     for (const cTextLine& line : layout(fontId, text, area, format)) {
@@ -119,7 +132,8 @@ void cFontManager::draw(unsigned fontId, const char* text, const destRect& area,
 }
 
 void cFontManager::drawLine(cFontFace& fontFace, const cTextLine& line, const destRect& area, tColor colour,
-                            unsigned format) {
+                            unsigned format)
+{
     const cCachedLine* rendered = cachedLine(fontFace, line.text);
     if (!rendered) return;
     const destRect whole = {line.x, line.y, line.x + rendered->width, line.y + rendered->height};
@@ -128,7 +142,8 @@ void cFontManager::drawLine(cFontFace& fontFace, const cTextLine& line, const de
     graphics->drawQuad(rendered->texture, pieceOf(whole, shown), shown, colour, 0.0f, false);
 }
 
-const cCachedLine* cFontManager::cachedLine(cFontFace& fontFace, const std::string& text) {
+const cCachedLine* cFontManager::cachedLine(cFontFace& fontFace, const std::string& text)
+{
     const CacheKey key(&fontFace, text);
     const auto found = lineCache.find(key);
     if (found != lineCache.end()) {
@@ -144,14 +159,16 @@ const cCachedLine* cFontManager::cachedLine(cFontFace& fontFace, const std::stri
     return &lineCache.emplace(key, cCacheSlot{line, recentLines.begin()}).first->second.line;
 }
 
-void cFontManager::evictOldestLine() {
+void cFontManager::evictOldestLine()
+{
     const auto oldest = lineCache.find(recentLines.back());
     destroyTexture(oldest->second.line.texture);
     lineCache.erase(oldest);
     recentLines.pop_back();
 }
 
-void cFontManager::forgetLinesOf(const cFontFace* fontFace) {
+void cFontManager::forgetLinesOf(const cFontFace* fontFace)
+{
     for (auto slot = lineCache.begin(); slot != lineCache.end();) {
         if (slot->first.first != fontFace) {
             ++slot;

@@ -57,9 +57,9 @@ private:
     cGraphics* graphics;
     std::string fontPath;
     std::map<unsigned, cFontFace*> fontTable;
-    std::vector<std::string> fontFiles;  // registered font files, in registration order
+    std::vector<std::string> fontFiles; // registered font files, in registration order
     std::map<CacheKey, cCacheSlot> lineCache;
-    std::list<CacheKey> recentLines;  // most recently drawn first
+    std::list<CacheKey> recentLines; // most recently drawn first
     unsigned long linesRasterised = 0;
 };
 

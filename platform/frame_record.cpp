@@ -26,8 +26,8 @@ void cFrameRecord::start(tColor colour)
 void cFrameRecord::add(cTexture* texture, const cVertex* callVertices, int vertexCount, const int* callIndices,
                        int indexCount)
 {
-    calls.push_back({texture, static_cast<int>(vertices.size()), vertexCount, static_cast<int>(indices.size()),
-                     indexCount});
+    calls.push_back(
+        {texture, static_cast<int>(vertices.size()), vertexCount, static_cast<int>(indices.size()), indexCount});
     vertices.insert(vertices.end(), callVertices, callVertices + vertexCount);
     indices.insert(indices.end(), callIndices, callIndices + indexCount);
 }

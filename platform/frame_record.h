@@ -8,8 +8,7 @@
 
 #include <vector>
 
-class cFrameRecord
-{
+class cFrameRecord {
 public:
     void start(tColor clearColour);
     void add(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -18,8 +17,7 @@ public:
     bool sameAs(const cFrameRecord& other) const;
 
 private:
-    struct cDrawCall
-    {
+    struct cDrawCall {
         cTexture* texture;
         int firstVertex, vertexCount;
         int firstIndex, indexCount;

@@ -37,19 +37,14 @@ void clampTextureCoordinates(cVertex& vertex)
 
 } // namespace
 
-cGraphics::~cGraphics()
-{
-    shutdown();
-}
+cGraphics::~cGraphics() { shutdown(); }
 
 tResult cGraphics::init(cWindow* gameWindow)
 {
     window = gameWindow;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    if (window == nullptr)
-        return kResultFail;
-    if (failed(setFullscreen(fullscreen)))
-        return kResultFail;
+    if (window == nullptr) return kResultFail;
+    if (failed(setFullscreen(fullscreen))) return kResultFail;
     createServices();
     publishServices();
     initialised = true;
@@ -58,12 +53,10 @@ tResult cGraphics::init(cWindow* gameWindow)
 
 tResult cGraphics::setFullscreen(bool wanted)
 {
-    if (renderDeviceExists() && wanted == fullscreen)
-        return kResultOk;
+    if (renderDeviceExists() && wanted == fullscreen) return kResultOk;
     fullscreen = wanted;
     setWindowFullscreen(window, fullscreen);
-    if (renderDeviceExists())
-        return kResultOk;
+    if (renderDeviceExists()) return kResultOk;
     if (!createDevice()) {
         showError("Direct3D device could not be created.");
         return kResultFail;
@@ -92,19 +85,15 @@ void cGraphics::createServices()
 
 void cGraphics::publishServices()
 {
-    if (gTextures == nullptr)
-        gTextures = textures;
-    if (gAnimations == nullptr)
-        gAnimations = animations;
-    if (gWorldOffset == nullptr)
-        gWorldOffset = worldOffset;
+    if (gTextures == nullptr) gTextures = textures;
+    if (gAnimations == nullptr) gAnimations = animations;
+    if (gWorldOffset == nullptr) gWorldOffset = worldOffset;
     gFrameTimer = frameTimer; // the newest device paces the frames
 }
 
 void cGraphics::beginFrame(const bool& clear, const tColor& colour)
 {
-    if (!clear)
-        return;
+    if (!clear) return;
     recording = true;
     drawnEarly = false;
     currentFrame.start(colour);
@@ -112,23 +101,20 @@ void cGraphics::beginFrame(const bool& clear, const tColor& colour)
 
 void cGraphics::drawPendingFrame()
 {
-    if (!recording || drawnEarly)
-        return;
+    if (!recording || drawnEarly) return;
     currentFrame.replay();
     drawnEarly = true;
 }
 
 void drawPendingFrame()
 {
-    if (gGraphics != nullptr)
-        gGraphics->drawPendingFrame();
+    if (gGraphics != nullptr) gGraphics->drawPendingFrame();
 }
 
 tResult cGraphics::endFrame(const bool& present)
 {
     if (!recording) {
-        if (present)
-            presentPicture();
+        if (present) presentPicture();
         return renderDeviceExists() ? kResultOk : kResultFail;
     }
     recording = false;
@@ -140,10 +126,8 @@ tResult cGraphics::endFrame(const bool& present)
         ++unchangedFramesSkipped;
         return renderDeviceExists() ? kResultOk : kResultFail;
     }
-    if (!unchanged && !drawnEarly)
-        currentFrame.replay();
-    if (present)
-        presentPicture();
+    if (!unchanged && !drawnEarly) currentFrame.replay();
+    if (present) presentPicture();
     framesNotShown = 0;
     std::swap(currentFrame, shownFrame);
     // A frame that went to the null backend is not in the picture; the next real one must be drawn.
@@ -165,23 +149,20 @@ tResult cGraphics::drawQuad(cTexture* texture, const uvRect& uv, const destRect&
 tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
                              int indexCount)
 {
-    if (!renderDeviceExists())
-        return kResultFail;
+    if (!renderDeviceExists()) return kResultFail;
     visibleIndices.clear();
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (isFrontFacing(vertices[a], vertices[b], vertices[c]))
             visibleIndices.insert(visibleIndices.end(), {a, b, c});
     }
-    if (visibleIndices.empty())
-        return kResultOk;
+    if (visibleIndices.empty()) return kResultOk;
     clampedVertices.assign(vertices, vertices + vertexCount);
     std::for_each(clampedVertices.begin(), clampedVertices.end(), clampTextureCoordinates);
     if (recording) {
         currentFrame.add(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
                          static_cast<int>(visibleIndices.size()));
-        if (!drawnEarly)
-            return kResultOk;
+        if (!drawnEarly) return kResultOk;
     } else {
         pictureIsShownFrame = false; // drawn outside a frame: the picture is no longer the one last shown
     }
@@ -193,15 +174,16 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
 namespace {
 
 // Deletes a service this device owns and withdraws it from its published pointer if it is the one published there.
-template <typename T> void release(T*& owned, T*& published)
+template <typename T>
+void release(T*& owned, T*& published)
 {
-    if (published == owned)
-        published = nullptr;
+    if (published == owned) published = nullptr;
     delete owned;
     owned = nullptr;
 }
 
-template <typename T> void release(T*& owned)
+template <typename T>
+void release(T*& owned)
 {
     delete owned;
     owned = nullptr;

@@ -24,8 +24,7 @@ class cSpritePool;
 class cParticleEffectManager;
 class cFontManager;
 
-class cGraphics
-{
+class cGraphics {
 public:
     cWindow* window = nullptr;
     bool initialised = false;
@@ -54,8 +53,7 @@ public:
     tResult drawQuad(cTexture* texture, const uvRect& uv, const destRect& rect, const tColor& colour,
                      const float& rotation, const bool& flip);
     // Quads given as vertices and index triples (six per quad), drawn in one call after culling.
-    tResult drawBatch(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
-                      int indexCount);
+    tResult drawBatch(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount);
     void shutdown();
     // Draws what the frame in progress has recorded so far, for a reader of the picture or before a texture goes.
     void drawPendingFrame();
@@ -66,7 +64,7 @@ private:
     cFrameRecord currentFrame;
     cFrameRecord shownFrame;
     bool recording = false;
-    bool drawnEarly = false;        // the recorded commands already went to the picture
+    bool drawnEarly = false; // the recorded commands already went to the picture
     bool pictureIsShownFrame = false;
     unsigned long shownTextureChanges = 0;
     int framesNotShown = 0;

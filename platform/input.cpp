@@ -12,17 +12,18 @@ namespace {
 
 constexpr std::int16_t kCursorMaxX = kScreenWidth; // the cursor may stand on the edge itself
 constexpr std::int16_t kCursorMaxY = kScreenHeight;
-constexpr unsigned kFirstMainBlockKey = 0x01;  // ESCAPE
-constexpr unsigned kLastMainBlockKey = 0x39;   // SPACE
+constexpr unsigned kFirstMainBlockKey = 0x01; // ESCAPE
+constexpr unsigned kLastMainBlockKey = 0x39;  // SPACE
 constexpr unsigned kTrackedButtons = 3;
 
 bool isDown(std::uint8_t state) { return (state & kKeyDown) != 0; }
 
-}  // namespace
+} // namespace
 
 cInput::~cInput() { shutdown(); }
 
-tResult cInput::init(cWindow* gameWindow) {
+tResult cInput::init(cWindow* gameWindow)
+{
     if (window) return kResultOk;
     if (!gameWindow) {
         showError("DirectInput8Create() failed");
@@ -33,14 +34,16 @@ tResult cInput::init(cWindow* gameWindow) {
     return kResultOk;
 }
 
-void cInput::shutdown() {
+void cInput::shutdown()
+{
     window = nullptr;
     device.reset();
 }
 
 void cInput::useDevice(std::unique_ptr<cInputDevice> replacement) { device = std::move(replacement); }
 
-void cInput::update() {
+void cInput::update()
+{
     std::memcpy(prevKeys, keys, sizeof keys);
     prevMouseState = mouseState;
     prevPads = pads;
@@ -53,7 +56,8 @@ void cInput::update() {
     moveCursor();
 }
 
-bool cInput::readSnapshot(cInputSnapshot& snapshot) {
+bool cInput::readSnapshot(cInputSnapshot& snapshot)
+{
     if (gInputSource) {
         gInputSource->read(snapshot);
         return true;
@@ -62,7 +66,8 @@ bool cInput::readSnapshot(cInputSnapshot& snapshot) {
 }
 
 // A press latched between two frames reads as down in this frame, so that it is seen once.
-void cInput::takeSnapshot(cInputSnapshot& snapshot) {
+void cInput::takeSnapshot(cInputSnapshot& snapshot)
+{
     pads = snapshot.pads;
     applyPadControls(snapshot);
     for (std::size_t code = 0; code < static_cast<std::size_t>(kKeyCodes); ++code) {
@@ -80,7 +85,8 @@ void cInput::takeSnapshot(cInputSnapshot& snapshot) {
 }
 
 // Without focus nothing is held: a key let go meanwhile must not stay down (the crayon would run on).
-void cInput::releaseEverything() {
+void cInput::releaseEverything()
+{
     std::fill(std::begin(keys), std::end(keys), 0);
     std::fill(std::begin(keysPressed), std::end(keysPressed), false);
     mouseState = cMouseState{};
@@ -90,7 +96,8 @@ void cInput::releaseEverything() {
 }
 
 // 16-bit arithmetic as the cursor fields are 16-bit.
-void cInput::moveCursor() {
+void cInput::moveCursor()
+{
     const auto x = static_cast<std::int16_t>(cursorX + static_cast<std::int16_t>(mouseState.lX & 0xFFFF));
     cursorX = x < 0 ? 0 : (x >= kCursorMaxX ? kCursorMaxX : x);
     const auto y = static_cast<std::int16_t>(cursorY + static_cast<std::int16_t>(mouseState.lY & 0xFFFF));
@@ -99,44 +106,52 @@ void cInput::moveCursor() {
 
 bool cInput::isKeyDown(unsigned code) const { return code < kKeyCodes && isDown(keys[code]); }
 
-bool cInput::wasKeyPressed(unsigned code) const {
+bool cInput::wasKeyPressed(unsigned code) const
+{
     return isKeyDown(code) && (!isDown(prevKeys[code]) || keysPressed[code]);
 }
 
-bool cInput::isButtonDown(unsigned button) const {
+bool cInput::isButtonDown(unsigned button) const
+{
     return button < kMouseButtons && isDown(mouseState.buttons[button]);
 }
 
 bool cInput::isButtonUp(unsigned button) const { return !isButtonDown(button); }
 
-bool cInput::wasButtonPressed(unsigned button) const {
+bool cInput::wasButtonPressed(unsigned button) const
+{
     return isButtonDown(button) && (!isDown(prevMouseState.buttons[button]) || buttonsPressed[button]);
 }
 
-bool cInput::anyKeyPressed() const {
+bool cInput::anyKeyPressed() const
+{
     for (unsigned code = kFirstMainBlockKey; code <= kLastMainBlockKey; ++code) {
         if (wasKeyPressed(code)) return true;
     }
     return false;
 }
 
-bool cInput::anyButtonPressed() const {
+bool cInput::anyButtonPressed() const
+{
     for (unsigned button = 0; button < kTrackedButtons; ++button) {
         if (wasButtonPressed(button)) return true;
     }
     return false;
 }
 
-std::uint32_t cInput::getCursor() const {
+std::uint32_t cInput::getCursor() const
+{
     return (static_cast<std::uint32_t>(static_cast<std::uint16_t>(cursorY)) << 16) |
            static_cast<std::uint16_t>(cursorX);
 }
 
-std::uint32_t cInput::getMouseDelta() const {
+std::uint32_t cInput::getMouseDelta() const
+{
     return (static_cast<std::uint32_t>(mouseState.lY) << 16) | (static_cast<std::uint32_t>(mouseState.lX) & 0xFFFF);
 }
 
-int cInput::padMenuStep() const {
+int cInput::padMenuStep() const
+{
     for (size_t i = 0; i < pads.size(); ++i) {
         const int direction = padMenuDirection(pads[i]);
         if (direction != 0 && direction != padMenuDirection(prevPads[i])) return direction;
@@ -144,7 +159,8 @@ int cInput::padMenuStep() const {
     return 0;
 }
 
-bool cInput::wasPadConfirmPressed() const {
+bool cInput::wasPadConfirmPressed() const
+{
     for (size_t i = 0; i < pads.size(); ++i) {
         if (pads[i].isDown(ePadButton::a) && !prevPads[i].isDown(ePadButton::a)) return true;
     }

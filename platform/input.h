@@ -11,9 +11,9 @@
 #include "platform/system_input.h"
 
 struct cMouseState {
-    std::int32_t lX = 0;  // px moved since the previous reading
+    std::int32_t lX = 0; // px moved since the previous reading
     std::int32_t lY = 0;
-    std::int32_t lZ = 0;  // wheel
+    std::int32_t lZ = 0; // wheel
     std::uint8_t buttons[kMouseButtons] = {};
 };
 
@@ -38,8 +38,8 @@ public:
     bool wasButtonPressed(unsigned button) const;
     bool anyKeyPressed() const;
     bool anyButtonPressed() const;
-    std::uint32_t getCursor() const;      // (y << 16) | x
-    std::uint32_t getMouseDelta() const;  // (lY << 16) | (lX & 0xFFFF)
+    std::uint32_t getCursor() const;     // (y << 16) | x
+    std::uint32_t getMouseDelta() const; // (lY << 16) | (lX & 0xFFFF)
     // Pads in menus: a newly pushed direction (-1 previous, +1 next button, 0 none) and a new A press.
     int padMenuStep() const;
     bool wasPadConfirmPressed() const;
@@ -51,14 +51,14 @@ public:
     void controlPlayerSlippery();
     void controlArenaPlayers();
 
-    cWindow* window = nullptr;  // non-null once initialised
+    cWindow* window = nullptr; // non-null once initialised
     std::unique_ptr<cInputDevice> device;
     cMouseState mouseState;
     cMouseState prevMouseState;
     std::uint8_t keys[kKeyCodes] = {};
     std::uint8_t prevKeys[kKeyCodes] = {};
-    std::int16_t cursorX = 0;  // px, 0..800
-    std::int16_t cursorY = 0;  // px, 0..600
+    std::int16_t cursorX = 0; // px, 0..800
+    std::int16_t cursorY = 0; // px, 0..600
     tPads pads{};
     tPads prevPads{};
 

@@ -8,8 +8,7 @@
 
 namespace {
 
-struct cKeyName
-{
+struct cKeyName {
     const char* name;
     int code;
 };
@@ -21,7 +20,6 @@ constexpr cKeyName kKeyNames[] = {
     {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
 };
 // clang-format on
-
 
 bool parseNumber(const std::string& text, int& value)
 {
@@ -38,8 +36,7 @@ bool parseFrames(const std::string& text, int& first, int& last)
 {
     const size_t dash = text.find('-');
     if (dash == std::string::npos) {
-        if (!parseNumber(text, first))
-            return false;
+        if (!parseNumber(text, first)) return false;
         last = first;
     } else if (!parseNumber(text.substr(0, dash), first) || !parseNumber(text.substr(dash + 1), last)) {
         return false;
@@ -47,21 +44,16 @@ bool parseFrames(const std::string& text, int& first, int& last)
     return first >= 1 && last >= first;
 }
 
-std::string withoutComment(const std::string& line)
-{
-    return line.substr(0, line.find('#'));
-}
+std::string withoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
 
 } // namespace
 
 int keyCodeByName(const std::string& name)
 {
     for (const cKeyName& key : kKeyNames)
-        if (name == key.name)
-            return key.code;
+        if (name == key.name) return key.code;
     int code = -1;
-    if (name.rfind("0x", 0) == 0 && parseNumber(name, code) && code >= 0 && code < kKeyCodes)
-        return code;
+    if (name.rfind("0x", 0) == 0 && parseNumber(name, code) && code >= 0 && code < kKeyCodes) return code;
     return -1;
 }
 
@@ -82,8 +74,7 @@ bool cInputScript::parseLine(const std::string& line, std::string& error)
 {
     std::istringstream words(line);
     std::string frames, command;
-    if (!(words >> frames))
-        return true; // blank or comment only
+    if (!(words >> frames)) return true; // blank or comment only
     int first = 0, last = 0;
     if (!parseFrames(frames, first, last) || !(words >> command)) {
         error = "expected frames and a command";
@@ -103,8 +94,7 @@ bool cInputScript::parseLine(const std::string& line, std::string& error)
             else
                 tapKey(first, last, code);
         }
-        if (count == 0)
-            error = command + " needs a key";
+        if (count == 0) error = command + " needs a key";
         return count > 0;
     }
     if (command == "unfocused") {
@@ -131,8 +121,7 @@ bool cInputScript::parseLine(const std::string& line, std::string& error)
         moveMouse(first, x, y);
         return true;
     }
-    if (command == "pad" || command == "axis")
-        return parsePadLine(command, words, first, last, error);
+    if (command == "pad" || command == "axis") return parsePadLine(command, words, first, last, error);
     error = "unknown command " + command;
     return false;
 }
@@ -177,20 +166,14 @@ void cInputScript::tapKey(int firstFrame, int lastFrame, int code)
     keyTaps.push_back({{firstFrame, lastFrame}, code});
 }
 
-void cInputScript::loseFocus(int firstFrame, int lastFrame)
-{
-    unfocused.push_back({firstFrame, lastFrame});
-}
+void cInputScript::loseFocus(int firstFrame, int lastFrame) { unfocused.push_back({firstFrame, lastFrame}); }
 
 void cInputScript::holdButton(int firstFrame, int lastFrame, int button)
 {
     buttonHolds.push_back({{firstFrame, lastFrame}, button});
 }
 
-void cInputScript::moveMouse(int moveFrame, int x, int y)
-{
-    moves.push_back({moveFrame, x, y});
-}
+void cInputScript::moveMouse(int moveFrame, int x, int y) { moves.push_back({moveFrame, x, y}); }
 
 void cInputScript::holdPadButton(int firstFrame, int lastFrame, int pad, ePadButton button)
 {
@@ -206,8 +189,7 @@ void cInputScript::holdPadAxis(int firstFrame, int lastFrame, int pad, ePadAxis 
 
 void cInputScript::applyPads(cInputSnapshot& snapshot) const
 {
-    for (size_t pad = 0; pad < padsNamed.size(); ++pad)
-        snapshot.pads[pad].connected = padsNamed[pad];
+    for (size_t pad = 0; pad < padsNamed.size(); ++pad) snapshot.pads[pad].connected = padsNamed[pad];
     for (const cPadHold& hold : padButtonHolds)
         if (frame >= hold.firstFrame && frame <= hold.lastFrame)
             snapshot.pads[static_cast<size_t>(hold.pad)].press(static_cast<ePadButton>(hold.control));
@@ -217,10 +199,7 @@ void cInputScript::applyPads(cInputSnapshot& snapshot) const
                 static_cast<std::int16_t>(hold.value);
 }
 
-bool cInputScript::cSpan::covers(int at) const
-{
-    return at >= firstFrame && at <= lastFrame;
-}
+bool cInputScript::cSpan::covers(int at) const { return at >= firstFrame && at <= lastFrame; }
 
 // Without focus a window hears nothing: holds, taps and moves of those frames are lost.
 void cInputScript::read(cInputSnapshot& snapshot)
@@ -234,14 +213,11 @@ void cInputScript::read(cInputSnapshot& snapshot)
         }
     }
     for (const cHold& hold : keyHolds)
-        if (hold.covers(frame))
-            snapshot.keys[static_cast<size_t>(hold.code)] = kKeyDown;
+        if (hold.covers(frame)) snapshot.keys[static_cast<size_t>(hold.code)] = kKeyDown;
     for (const cHold& tap : keyTaps)
-        if (tap.covers(frame))
-            snapshot.keysPressed[static_cast<size_t>(tap.code)] = true;
+        if (tap.covers(frame)) snapshot.keysPressed[static_cast<size_t>(tap.code)] = true;
     for (const cHold& hold : buttonHolds)
-        if (hold.covers(frame))
-            snapshot.buttons[static_cast<size_t>(hold.code)] = kKeyDown;
+        if (hold.covers(frame)) snapshot.buttons[static_cast<size_t>(hold.code)] = kKeyDown;
     applyMoves(snapshot);
     applyPads(snapshot);
 }
@@ -249,8 +225,7 @@ void cInputScript::read(cInputSnapshot& snapshot)
 void cInputScript::applyMoves(cInputSnapshot& snapshot)
 {
     for (const cMove& move : moves) {
-        if (move.frame != frame)
-            continue;
+        if (move.frame != frame) continue;
         const int x = std::clamp(move.x, 0, kScreenWidth);
         const int y = std::clamp(move.y, 0, kScreenHeight);
         snapshot.mouseDx += x - cursorX;

@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-class cInputScript : public cInputSource
-{
+class cInputScript : public cInputSource {
 public:
     // Adds the script's commands; false with a message naming the line on the first bad one.
     bool parse(std::istream& text, std::string& error);
@@ -39,18 +38,15 @@ public:
     int framesRead() const { return frame; }
 
 private:
-    struct cSpan
-    {
+    struct cSpan {
         int firstFrame;
         int lastFrame;
         bool covers(int at) const;
     };
-    struct cHold : cSpan
-    {
+    struct cHold : cSpan {
         int code; // key code or button number
     };
-    struct cMove
-    {
+    struct cMove {
         int frame;
         int x;
         int y;
@@ -61,8 +57,7 @@ private:
     std::vector<cSpan> unfocused;
     std::vector<cHold> buttonHolds;
     std::vector<cMove> moves;
-    struct cPadHold
-    {
+    struct cPadHold {
         int firstFrame;
         int lastFrame;
         int pad;     // 0 or 1
@@ -77,8 +72,7 @@ private:
     int cursorY = 0;
 
     bool parseLine(const std::string& line, std::string& error);
-    bool parsePadLine(const std::string& command, std::istringstream& words, int first, int last,
-                      std::string& error);
+    bool parsePadLine(const std::string& command, std::istringstream& words, int first, int last, std::string& error);
     void applyPads(cInputSnapshot& snapshot) const;
     void applyMoves(cInputSnapshot& snapshot);
 };

@@ -11,8 +11,7 @@ constexpr std::uint8_t kKeyDown = 0x80; // bit 7 of a key or button byte means d
 constexpr int kKeyCodes = 256;          // DirectInput-style key codes (ESCAPE 0x01, RETURN 0x1C, ...)
 constexpr int kMouseButtons = 8;        // 0 left, 1 right, 2 middle
 
-struct cInputSnapshot
-{
+struct cInputSnapshot {
     std::array<std::uint8_t, kKeyCodes> keys{};
     std::int32_t mouseDx = 0; // relative motion since the previous snapshot, pixels
     std::int32_t mouseDy = 0;
@@ -25,8 +24,7 @@ struct cInputSnapshot
     bool focusLost = false;
 };
 
-class cInputSource
-{
+class cInputSource {
 public:
     virtual ~cInputSource() = default;
     // Called once per frame by the input layer's update.

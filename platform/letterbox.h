@@ -1,8 +1,7 @@
 // Where the fixed-size picture goes in a window of any size: as large as fits, aspect kept, centred.
 #pragma once
 
-struct cScreenArea
-{
+struct cScreenArea {
     int x = 0;
     int y = 0;
     int width = 0;
@@ -11,8 +10,7 @@ struct cScreenArea
 
 cScreenArea letterbox(int pictureWidth, int pictureHeight, int outputWidth, int outputHeight);
 
-struct cPicturePoint
-{
+struct cPicturePoint {
     int x = 0;
     int y = 0;
 };

@@ -21,19 +21,12 @@ template <size_t N>
 int indexOf(const char* const (&names)[N], const char* name)
 {
     for (size_t i = 0; i < N; ++i)
-        if (std::strcmp(names[i], name) == 0)
-            return static_cast<int>(i);
+        if (std::strcmp(names[i], name) == 0) return static_cast<int>(i);
     return -1;
 }
 
 } // namespace
 
-int padButtonByName(const char* name)
-{
-    return indexOf(kButtonNames, name);
-}
+int padButtonByName(const char* name) { return indexOf(kButtonNames, name); }
 
-int padAxisByName(const char* name)
-{
-    return indexOf(kAxisNames, name);
-}
+int padAxisByName(const char* name) { return indexOf(kAxisNames, name); }

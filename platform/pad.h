@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class ePadButton : std::uint8_t
-{
+enum class ePadButton : std::uint8_t {
     a,
     b,
     x,
@@ -26,8 +25,7 @@ enum class ePadButton : std::uint8_t
     count,
 };
 
-enum class ePadAxis : std::uint8_t
-{
+enum class ePadAxis : std::uint8_t {
     leftX,
     leftY,
     rightX,
@@ -37,11 +35,10 @@ enum class ePadAxis : std::uint8_t
     count,
 };
 
-constexpr int kPads = 2;                     // pad 1 steers player 1, pad 2 player 2 in the arena
-constexpr std::int16_t kPadAxisMax = 32767;  // sticks run -32768..32767 (down and right positive), triggers 0..32767
+constexpr int kPads = 2;                    // pad 1 steers player 1, pad 2 player 2 in the arena
+constexpr std::int16_t kPadAxisMax = 32767; // sticks run -32768..32767 (down and right positive), triggers 0..32767
 
-struct cPadState
-{
+struct cPadState {
     bool connected = false;
     std::uint32_t buttons = 0; // bit n: ePadButton n is down
     std::array<std::int16_t, static_cast<int>(ePadAxis::count)> axes{};

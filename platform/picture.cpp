@@ -5,13 +5,15 @@
 #include <cstdio>
 #include <iterator>
 
-unsigned roundUpToPowerOfTwo(unsigned size) {
+unsigned roundUpToPowerOfTwo(unsigned size)
+{
     unsigned power = 1;
     while (power < size) power <<= 1;
     return power;
 }
 
-bool isSanePngHeader(const unsigned char* header) {
+bool isSanePngHeader(const unsigned char* header)
+{
     static const unsigned char kSignatureAndIhdr[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
                                                         0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     if (!std::equal(std::begin(kSignatureAndIhdr), std::end(kSignatureAndIhdr), header)) return false;
@@ -24,7 +26,8 @@ bool isSanePngHeader(const unsigned char* header) {
     return width >= 1 && width <= kMaxPictureSidePx && height >= 1 && height <= kMaxPictureSidePx;
 }
 
-cPixels toTextureCanvas(const cPixels& picture) {
+cPixels toTextureCanvas(const cPixels& picture)
+{
     cPixels canvas;
     canvas.width = roundUpToPowerOfTwo(picture.width);
     canvas.height = roundUpToPowerOfTwo(picture.height);
@@ -38,18 +41,21 @@ cPixels toTextureCanvas(const cPixels& picture) {
     return canvas;
 }
 
-void reportUnreadablePicture(const std::string& path) {
+void reportUnreadablePicture(const std::string& path)
+{
     std::fprintf(stderr, "Picture \"%s\" cannot be read; it is drawn blank\n", path.c_str());
 }
 
-bool loadPicture(const std::string& path, cLoadedPicture& out) {
+bool loadPicture(const std::string& path, cLoadedPicture& out)
+{
     cPixels picture;
     if (!decodePictureFile(path, picture)) {
         reportUnreadablePicture(path);
         return false;
     }
     const cPixels canvas = toTextureCanvas(picture);
-    cTexture* texture = createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
+    cTexture* texture =
+        createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
     if (!texture) return false;
     out.texture = texture;
     out.width = canvas.width;

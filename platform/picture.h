@@ -13,13 +13,13 @@
 struct cPixels {
     unsigned width = 0;
     unsigned height = 0;
-    std::vector<tColor> argb;  // row-major, width x height
+    std::vector<tColor> argb; // row-major, width x height
 };
 
 struct cLoadedPicture {
     cTexture* texture = nullptr;
-    unsigned width = 0;   // px of the texture as created
-    unsigned height = 0;  // px of the texture as created
+    unsigned width = 0;  // px of the texture as created
+    unsigned height = 0; // px of the texture as created
 };
 
 // Smallest power of two that is at least size (1 for 0).
@@ -28,8 +28,8 @@ unsigned roundUpToPowerOfTwo(unsigned size);
 // The picture copied into a power-of-two canvas of transparent black with the colour key applied.
 cPixels toTextureCanvas(const cPixels& picture);
 
-constexpr unsigned kMaxPictureSidePx = 4096;  // twice our widest backdrop
-constexpr std::size_t kPngHeaderBytes = 24;   // signature, then the IHDR chunk up to its width and height
+constexpr unsigned kMaxPictureSidePx = 4096; // twice our widest backdrop
+constexpr std::size_t kPngHeaderBytes = 24;  // signature, then the IHDR chunk up to its width and height
 
 // True when the first kPngHeaderBytes of a file are a PNG signature and an IHDR of 1 to kMaxPictureSidePx px a side,
 // so that only PNG pictures of a size worth decoding reach the decoder.

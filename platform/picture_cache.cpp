@@ -18,13 +18,14 @@ struct cCachedPicture {
     cLoadedPicture picture;
     cFileStamp stamp;
     int uses = 0;
-    unsigned long releasedAt = 0;  // release order, for the oldest unused first
+    unsigned long releasedAt = 0; // release order, for the oldest unused first
 };
 
 std::map<std::string, cCachedPicture> gPictures;
 unsigned long gReleaseCount = 0;
 
-bool stampOf(const std::string& path, cFileStamp& stamp) {
+bool stampOf(const std::string& path, cFileStamp& stamp)
+{
     std::error_code error;
     stamp.size = std::filesystem::file_size(path, error);
     if (error) return false;
@@ -32,16 +33,19 @@ bool stampOf(const std::string& path, cFileStamp& stamp) {
     return !error;
 }
 
-std::size_t bytesOf(const cLoadedPicture& picture) {
+std::size_t bytesOf(const cLoadedPicture& picture)
+{
     return static_cast<std::size_t>(picture.width) * picture.height * sizeof(tColor);
 }
 
-void destroyEntry(std::map<std::string, cCachedPicture>::iterator entry) {
+void destroyEntry(std::map<std::string, cCachedPicture>::iterator entry)
+{
     destroyTexture(entry->second.picture.texture);
     gPictures.erase(entry);
 }
 
-void trimUnused(std::size_t budget) {
+void trimUnused(std::size_t budget)
+{
     std::size_t unused = unusedPictureBytes();
     while (unused > budget) {
         auto oldest = gPictures.end();
@@ -56,9 +60,10 @@ void trimUnused(std::size_t budget) {
     }
 }
 
-}  // namespace
+} // namespace
 
-bool acquirePicture(const std::string& path, cLoadedPicture& out) {
+bool acquirePicture(const std::string& path, cLoadedPicture& out)
+{
     cFileStamp stamp;
     if (!stampOf(path, stamp)) {
         reportUnreadablePicture(path);
@@ -86,7 +91,8 @@ bool acquirePicture(const std::string& path, cLoadedPicture& out) {
     return true;
 }
 
-void releasePicture(cTexture* texture) {
+void releasePicture(cTexture* texture)
+{
     if (!texture) return;
     for (auto& [path, entry] : gPictures) {
         if (entry.picture.texture != texture) continue;
@@ -95,15 +101,17 @@ void releasePicture(cTexture* texture) {
         trimUnused(kUnusedPictureBudgetBytes);
         return;
     }
-    destroyTexture(texture);  // one that was never shared
+    destroyTexture(texture); // one that was never shared
 }
 
-void clearPictureCache() {
+void clearPictureCache()
+{
     trimUnused(0);
     gPictures.clear();
 }
 
-std::size_t unusedPictureBytes() {
+std::size_t unusedPictureBytes()
+{
     std::size_t bytes = 0;
     for (const auto& [path, entry] : gPictures) {
         if (entry.uses == 0) bytes += bytesOf(entry.picture);

@@ -32,14 +32,12 @@ void buildQuad(const uvRect& uv, const destRect& rect, tColor colour, float rota
     corners[2] = {right, bottom, colour, uSecond, uv.vBottom};
     corners[3] = {left, bottom, colour, uFirst, uv.vBottom};
 
-    if (rotation == 0.0f)
-        return;
+    if (rotation == 0.0f) return;
     const float centreX = static_cast<float>(rect.left + rect.right) * 0.5f;
     const float centreY = static_cast<float>(rect.top + rect.bottom) * 0.5f;
     const float cosine = std::cos(rotation);
     const float sine = std::sin(rotation);
-    for (int i = 0; i < kQuadCorners; ++i)
-        rotateAbout(corners[i], centreX, centreY, cosine, sine);
+    for (int i = 0; i < kQuadCorners; ++i) rotateAbout(corners[i], centreX, centreY, cosine, sine);
 }
 
 bool isFrontFacing(const cVertex& a, const cVertex& b, const cVertex& c)
@@ -52,6 +50,5 @@ bool isFrontFacing(const cVertex& a, const cVertex& b, const cVertex& c)
 void quadIndices(int firstVertex, int indices[kQuadIndices])
 {
     const int pattern[kQuadIndices] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < kQuadIndices; ++i)
-        indices[i] = firstVertex + pattern[i];
+    for (int i = 0; i < kQuadIndices; ++i) indices[i] = firstVertex + pattern[i];
 }

@@ -19,7 +19,4 @@ float randomUnit()
     return static_cast<float>(std::rand() & kRandMax) / static_cast<float>(kRandMax);
 }
 
-int randomRange(unsigned n, int base)
-{
-    return base + static_cast<int>(static_cast<unsigned>(std::rand()) % n);
-}
+int randomRange(unsigned n, int base) { return base + static_cast<int>(static_cast<unsigned>(std::rand()) % n); }

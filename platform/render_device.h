@@ -16,8 +16,7 @@ bool renderDeviceExists();
 
 void clearPicture(tColor colour);
 // Triangles given by index triples; already culled. Colour modulates the texture, source alpha blends.
-void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
-                   int indexCount);
+void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount);
 // Copies the picture to the window, letterboxed, and shows it.
 void presentPicture();
 

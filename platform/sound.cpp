@@ -11,16 +11,18 @@ namespace {
 
 constexpr const char* kFallbackSoundName = "Explode.wav";
 
-}  // namespace
+} // namespace
 
 cSound::cSound() : audioPath(assetPath("audio/")) {}
 
-cSound::~cSound() {
+cSound::~cSound()
+{
     shutdown();
     soundTable.clear();
 }
 
-tResult cSound::init() {
+tResult cSound::init()
+{
     if (output) return kResultOk;
     std::string error;
     output = openSoundOutput(kSoundChannels, error);
@@ -35,7 +37,8 @@ tResult cSound::init() {
     return kResultOk;
 }
 
-void cSound::createGroups() {
+void cSound::createGroups()
+{
     fixedGroups.clear();
     fixedGroups.push_back(std::make_unique<cSoundGroup>("master", this));
     fixedGroups.push_back(std::make_unique<cSoundGroup>("music", this));
@@ -49,7 +52,8 @@ void cSound::createGroups() {
 
 bool cSound::check(int result) { return report(result, output ? output->lastError() : std::string()); }
 
-bool cSound::report(int result, const std::string& description) {
+bool cSound::report(int result, const std::string& description)
+{
     if (result == kSoundOk) return true;
     char text[512];
     std::snprintf(text, sizeof text, "FMOD error! (%d) %s\n", result, description.c_str());
@@ -57,10 +61,11 @@ bool cSound::report(int result, const std::string& description) {
     return false;
 }
 
-unsigned cSound::loadSound(std::string name, const bool& sfx, const bool& loop, const SoundMode& /*mode*/) {
+unsigned cSound::loadSound(std::string name, const bool& sfx, const bool& loop, const SoundMode& /*mode*/)
+{
     const unsigned id = static_cast<unsigned>(soundTable.size());
     cSoundEntry& entry = soundTable[id];
-    if (output && isSafeAssetName(name)) entry.sound = output->load(audioPath + name, !sfx);  // music streams
+    if (output && isSafeAssetName(name)) entry.sound = output->load(audioPath + name, !sfx); // music streams
     if (!entry.sound) {
         // The empty entry stays so that ids keep counting; playing it plays sound 0.
         lastResult = kSoundFileNotOpened;
@@ -74,14 +79,16 @@ unsigned cSound::loadSound(std::string name, const bool& sfx, const bool& loop, 
     return id;
 }
 
-const cSoundEntry* cSound::playable(unsigned id) const {
+const cSoundEntry* cSound::playable(unsigned id) const
+{
     const auto found = soundTable.find(id);
     if (found != soundTable.end() && found->second.sound) return &found->second;
     const auto fallback = soundTable.find(0);
     return fallback != soundTable.end() && fallback->second.sound ? &fallback->second : nullptr;
 }
 
-bool cSound::play(unsigned id) {
+bool cSound::play(unsigned id)
+{
     const cSoundEntry* entry = playable(id);
     if (!entry || !output) return false;
     int started = output->play(entry->sound, entry->loop, entry->group->effectiveVolume());
@@ -97,7 +104,8 @@ bool cSound::play(unsigned id) {
     return true;
 }
 
-int cSound::oldestChannel() const {
+int cSound::oldestChannel() const
+{
     int oldest = 0;
     for (int index = 1; index < kSoundChannels; ++index) {
         if (channelStarts[static_cast<std::size_t>(index)] < channelStarts[static_cast<std::size_t>(oldest)]) {
@@ -107,7 +115,8 @@ int cSound::oldestChannel() const {
     return oldest;
 }
 
-void cSound::volumesChanged() {
+void cSound::volumesChanged()
+{
     if (!output) return;
     for (int index = 0; index < kSoundChannels; ++index) {
         const cSoundGroup* group = channelGroups[static_cast<std::size_t>(index)];
@@ -115,7 +124,8 @@ void cSound::volumesChanged() {
     }
 }
 
-void cSound::update() {
+void cSound::update()
+{
     if (!output) return;
     output->update();
     for (int index = 0; index < kSoundChannels; ++index) {
@@ -123,7 +133,8 @@ void cSound::update() {
     }
 }
 
-void cSound::forgetChannelsOf(const cSoundGroup* group) {
+void cSound::forgetChannelsOf(const cSoundGroup* group)
+{
     for (int index = 0; index < kSoundChannels; ++index) {
         if (channelGroups[static_cast<std::size_t>(index)] != group) continue;
         output->stop(index);
@@ -131,14 +142,16 @@ void cSound::forgetChannelsOf(const cSoundGroup* group) {
     }
 }
 
-void cSound::releaseEntry(cSoundEntry& entry) {
+void cSound::releaseEntry(cSoundEntry& entry)
+{
     if (entry.group) forgetChannelsOf(entry.group.get());
     if (entry.sound) output->release(entry.sound);
     entry.sound = nullptr;
     entry.group.reset();
 }
 
-void cSound::releaseAll() {
+void cSound::releaseAll()
+{
     for (auto entry = soundTable.begin(); entry != soundTable.end();) {
         if (entry->first == 0) {
             ++entry;
@@ -149,7 +162,8 @@ void cSound::releaseAll() {
     }
 }
 
-void cSound::shutdown() {
+void cSound::shutdown()
+{
     if (!output) return;
     releaseAll();
     const auto fallback = soundTable.find(0);
@@ -161,7 +175,8 @@ void cSound::shutdown() {
     channel = -1;
 }
 
-cSoundGroup* cSound::groupOf(unsigned id) const {
+cSoundGroup* cSound::groupOf(unsigned id) const
+{
     const auto found = soundTable.find(id);
     return found == soundTable.end() ? nullptr : found->second.group.get();
 }
@@ -170,7 +185,8 @@ bool cSound::isChannelPlaying(int channelIndex) const { return output && output-
 
 float cSound::channelVolume(int channelIndex) const { return output ? output->channelVolume(channelIndex) : 0.0f; }
 
-const cSoundGroup* cSound::channelGroup(int channelIndex) const {
+const cSoundGroup* cSound::channelGroup(int channelIndex) const
+{
     if (channelIndex < 0 || channelIndex >= kSoundChannels || channelGroups.empty()) return nullptr;
     return channelGroups[static_cast<std::size_t>(channelIndex)];
 }

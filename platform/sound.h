@@ -15,7 +15,7 @@
 
 using SoundMode = unsigned;
 
-constexpr SoundMode kSoundModeHardware = 0x20;  // what every caller passes as mode
+constexpr SoundMode kSoundModeHardware = 0x20; // what every caller passes as mode
 constexpr int kSoundChannels = 32;
 
 // Results reported through check(); 0 is success.
@@ -28,7 +28,7 @@ enum eSoundResult : int {
 
 struct cSoundEntry {
     cSoundClip* sound = nullptr;
-    std::unique_ptr<cSoundGroup> group;  // named after the file
+    std::unique_ptr<cSoundGroup> group; // named after the file
     bool loop = false;
 };
 
@@ -49,15 +49,15 @@ public:
 
     std::size_t soundCount() const { return soundTable.size(); }
     cSoundGroup* groupOf(unsigned id) const;
-    const cSoundGroup* channelGroup(int channelIndex) const;  // group of the sound on that channel, null when idle
+    const cSoundGroup* channelGroup(int channelIndex) const; // group of the sound on that channel, null when idle
     bool isSilent() const { return output && output->isSilent(); }
     bool isChannelPlaying(int channelIndex) const;
-    float channelVolume(int channelIndex) const;  // as the output plays it, 0..1
+    float channelVolume(int channelIndex) const; // as the output plays it, 0..1
 
     void volumesChanged() override;
 
     std::unique_ptr<cSoundOutput> output;
-    int channel = -1;  // channel of the sound started last
+    int channel = -1; // channel of the sound started last
     cSoundGroup* masterGroup = nullptr;
     cSoundGroup* musicGroup = nullptr;
     cSoundGroup* sfxGroup = nullptr;
@@ -73,9 +73,9 @@ private:
     void forgetChannelsOf(const cSoundGroup* group);
     void releaseEntry(cSoundEntry& entry);
 
-    std::vector<std::unique_ptr<cSoundGroup>> fixedGroups;  // master, music, sfx
-    std::vector<const cSoundGroup*> channelGroups;          // group each channel plays in, null when idle
-    std::vector<unsigned long> channelStarts;               // start order of each channel's sound
+    std::vector<std::unique_ptr<cSoundGroup>> fixedGroups; // master, music, sfx
+    std::vector<const cSoundGroup*> channelGroups;         // group each channel plays in, null when idle
+    std::vector<unsigned long> channelStarts;              // start order of each channel's sound
     unsigned long startCount = 0;
 };
 

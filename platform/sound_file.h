@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-constexpr std::size_t kMaxSoundFileBytes = 64u << 20;  // over ten times the longest music we ship
+constexpr std::size_t kMaxSoundFileBytes = 64u << 20; // over ten times the longest music we ship
 
 // Empty when `bytes`, the whole file named `name`, may be decoded; otherwise why it may not.
 std::string soundFileProblem(const std::string& name, const std::string& bytes);

@@ -3,12 +3,14 @@
 
 cSoundGroup::cSoundGroup(std::string name, cVolumeListener* listener) : name(std::move(name)), listener(listener) {}
 
-void cSoundGroup::setVolume(float newVolume) {
+void cSoundGroup::setVolume(float newVolume)
+{
     volume = newVolume;
     if (listener) listener->volumesChanged();
 }
 
-float cSoundGroup::effectiveVolume() const {
+float cSoundGroup::effectiveVolume() const
+{
     float product = volume;
     for (const cSoundGroup* group = parent; group; group = group->parent) product *= group->volume;
     return product;

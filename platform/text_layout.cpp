@@ -3,7 +3,8 @@
 
 namespace {
 
-std::vector<std::string> splitParagraphs(const std::string& text) {
+std::vector<std::string> splitParagraphs(const std::string& text)
+{
     std::vector<std::string> paragraphs(1);
     for (char c : text) {
         if (c == '\n') {
@@ -16,18 +17,21 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
     return paragraphs;
 }
 
-std::size_t skipSpaces(const std::string& text, std::size_t from) {
+std::size_t skipSpaces(const std::string& text, std::size_t from)
+{
     while (from < text.size() && text[from] == ' ') ++from;
     return from;
 }
 
-std::size_t wordEnd(const std::string& text, std::size_t from) {
+std::size_t wordEnd(const std::string& text, std::size_t from)
+{
     while (from < text.size() && text[from] != ' ') ++from;
     return from;
 }
 
 // Longest run of whole words from start that fits maxWidth; a single word too wide for the line stands alone.
-std::size_t lineEnd(const std::string& paragraph, std::size_t start, int maxWidth, const TextMeasure& measure) {
+std::size_t lineEnd(const std::string& paragraph, std::size_t start, int maxWidth, const TextMeasure& measure)
+{
     std::size_t end = wordEnd(paragraph, start);
     while (end < paragraph.size()) {
         const std::size_t next = wordEnd(paragraph, skipSpaces(paragraph, end));
@@ -38,7 +42,8 @@ std::size_t lineEnd(const std::string& paragraph, std::size_t start, int maxWidt
 }
 
 void wrapParagraph(const std::string& paragraph, int maxWidth, const TextMeasure& measure,
-                   std::vector<std::string>& lines) {
+                   std::vector<std::string>& lines)
+{
     std::size_t start = 0;
     do {
         const std::size_t end = lineEnd(paragraph, start, maxWidth, measure);
@@ -47,22 +52,25 @@ void wrapParagraph(const std::string& paragraph, int maxWidth, const TextMeasure
     } while (start < paragraph.size());
 }
 
-int lineLeft(const destRect& area, unsigned format, int width) {
+int lineLeft(const destRect& area, unsigned format, int width)
+{
     if (format & kTextRight) return area.right - width;
     if (format & kTextCentre) return area.left + (area.right - area.left - width) / 2;
     return area.left;
 }
 
-int blockTop(const destRect& area, unsigned format, int blockHeight) {
+int blockTop(const destRect& area, unsigned format, int blockHeight)
+{
     if (format & kTextBottom) return area.bottom - blockHeight;
     if (format & kTextVerticalCentre) return area.top + (area.bottom - area.top - blockHeight) / 2;
     return area.top;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<cTextLine> layoutText(const std::string& text, const destRect& area, unsigned format, int lineHeight,
-                                  const TextMeasure& measure) {
+                                  const TextMeasure& measure)
+{
     std::vector<std::string> lines;
     for (const std::string& paragraph : splitParagraphs(text)) {
         if ((format & kTextWordBreak) && !paragraph.empty()) {

@@ -19,9 +19,9 @@ constexpr unsigned kTextNoClip = 0x100;
 
 struct cTextLine {
     std::string text;
-    int x;      // px, left edge of the line
-    int y;      // px, top edge of the line
-    int width;  // px
+    int x;     // px, left edge of the line
+    int y;     // px, top edge of the line
+    int width; // px
 };
 
 using TextMeasure = std::function<int(const std::string&)>;

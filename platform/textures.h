@@ -8,17 +8,17 @@
 #include "platform/graphics.h"
 
 struct cTextureEntry {
-    cTexture* texture;  // null only for entry 0
-    std::string path;   // full lower-cased path it was loaded from
-    unsigned width;     // px, as created (power of two)
-    unsigned height;    // px, as created (power of two)
+    cTexture* texture; // null only for entry 0
+    std::string path;  // full lower-cased path it was loaded from
+    unsigned width;    // px, as created (power of two)
+    unsigned height;   // px, as created (power of two)
 };
 
 struct cImageEntry {
     unsigned textureId;
     uvRect uv;
-    float width;   // px: texture width x (uRight - uLeft)
-    float height;  // px: texture height x (vBottom - vTop)
+    float width;  // px: texture width x (uRight - uLeft)
+    float height; // px: texture height x (vBottom - vTop)
 };
 
 class cTextureManager {

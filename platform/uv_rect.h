@@ -1,8 +1,7 @@
 // Texture rectangle in texture units 0..1; note the order: both u values come first.
 #pragma once
 
-struct uvRect
-{
+struct uvRect {
     float uLeft = 0.0f;
     float uRight = 1.0f;
     float vTop = 0.0f;

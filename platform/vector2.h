@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-class cVector2
-{
+class cVector2 {
 public:
     float x = 0.0f;
     float y = 0.0f;

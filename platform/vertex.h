@@ -3,8 +3,7 @@
 
 #include "platform/colors.h"
 
-struct cVertex
-{
+struct cVertex {
     float x = 0.0f;
     float y = 0.0f;
     tColor colour = colorWhite;

@@ -6,8 +6,7 @@
 
 struct cVirtualPadHandle; // the backend's device
 
-class cVirtualPad
-{
+class cVirtualPad {
 public:
     cVirtualPad() = default;
     ~cVirtualPad();

@@ -12,7 +12,8 @@
 
 namespace {
 
-bool writeAll(int descriptor, const std::string& bytes) {
+bool writeAll(int descriptor, const std::string& bytes)
+{
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
@@ -23,9 +24,10 @@ bool writeAll(int descriptor, const std::string& bytes) {
     return ::fsync(descriptor) == 0;
 }
 
-}  // namespace
+} // namespace
 
-bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out, std::string& error) {
+bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out, std::string& error)
+{
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(path, code);
     if (code || !std::filesystem::is_regular_file(status)) {
@@ -46,7 +48,8 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::string& o
     return true;
 }
 
-bool writeWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+bool writeWholeFile(const std::string& path, const std::string& bytes, std::string& error)
+{
     std::error_code code;
     // Renaming over a device or a folder would replace it, not write into it.
     if (std::filesystem::exists(path, code) && !std::filesystem::is_regular_file(path, code)) {

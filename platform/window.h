@@ -3,8 +3,7 @@
 
 struct cWindow; // opaque; lives in the backend
 
-enum class eWindowEvent
-{
+enum class eWindowEvent {
     none,             // the queue was empty
     closed,           // the window was closed by the user or the system
     toggleFullscreen, // F11 or Alt+Enter: switch between full screen and window

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-struct cWorldOffset
-{
+struct cWorldOffset {
     std::int32_t x = 0;
     std::int32_t y = 0;
 };

@@ -36,8 +36,7 @@ public:
     void read(cInputSnapshot& snapshot) override
     {
         if (gGame->state != kStateWin) {
-            if (!pilot)
-                pilot.emplace(wholeGameRoutes());
+            if (!pilot) pilot.emplace(wholeGameRoutes());
             pilot->read(snapshot);
             return;
         }
@@ -46,8 +45,7 @@ public:
             ++gamesWon;
         }
         escapeDown = !escapeDown;
-        if (escapeDown)
-            snapshot.keys[kKeyEscape] = kKeyDown;
+        if (escapeDown) snapshot.keys[kKeyEscape] = kKeyDown;
     }
 
     std::string failure() const { return pilot ? pilot->failure() : std::string(); }
@@ -94,11 +92,9 @@ int main(int argc, char** argv)
     useNullDrawing(true); // nobody looks; the textures are still made, so memory is measured as in play
     cLoopingPlayer player;
     gInputSource = &player;
-    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight))
-        return 1;
+    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return 1;
     startUp();
-    if (!gRunning)
-        return 1;
+    if (!gRunning) return 1;
     std::srand(1);
 
     std::vector<double> hours;
@@ -112,16 +108,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "glimmerdash_soak: the autopilot gave up: %s\n", player.failure().c_str());
             return 1;
         }
-        if (frame % sampleEvery != 0)
-            continue;
+        if (frame % sampleEvery != 0) continue;
         const double hour = static_cast<double>(frame) * kFrameSeconds / 3600.0;
         const double mb = residentMegabytes();
         std::printf("minute %3.0f  games won %3d  RSS %7.2f MB\n", hour * 60.0, player.gamesWon, mb);
         std::fflush(stdout);
-        if (player.gamesWon == 0)
-            continue;
-        if (hours.empty())
-            firstGameEndMb = mb;
+        if (player.gamesWon == 0) continue;
+        if (hours.empty()) firstGameEndMb = mb;
         hours.push_back(hour);
         megabytes.push_back(mb);
     }

@@ -5,8 +5,7 @@
 
 #include "platform/drawing_backend.h"
 
-class cNullDrawingBackend final : public cDrawingBackend
-{
+class cNullDrawingBackend final : public cDrawingBackend {
 public:
     void clear(tColor) override {}
     void drawTriangles(cTexture*, const cVertex*, int, const int*, int) override {}

@@ -7,8 +7,7 @@ namespace {
 
 std::string takeSdlString(char* text)
 {
-    if (text == nullptr)
-        return {};
+    if (text == nullptr) return {};
     std::string copy = text;
     SDL_free(text);
     return copy;
@@ -16,12 +15,6 @@ std::string takeSdlString(char* text)
 
 } // namespace
 
-std::string executableFolder()
-{
-    return takeSdlString(SDL_GetBasePath());
-}
+std::string executableFolder() { return takeSdlString(SDL_GetBasePath()); }
 
-std::string userDataFolder()
-{
-    return takeSdlString(SDL_GetPrefPath("", "glimmerdash"));
-}
+std::string userDataFolder() { return takeSdlString(SDL_GetPrefPath("", "glimmerdash")); }

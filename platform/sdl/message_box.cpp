@@ -6,8 +6,7 @@
 
 void showMessageBox(cWindow* owner, const char* caption, const char* text)
 {
-    if (!hasDisplay())
-        return;
+    if (!hasDisplay()) return;
     SDL_Window* parent = owner != nullptr ? owner->window : nullptr;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, parent);
 }

@@ -15,8 +15,7 @@
 
 namespace {
 
-struct cRenderDevice
-{
+struct cRenderDevice {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;
     int width = 0;
@@ -26,14 +25,10 @@ struct cRenderDevice
 
 cRenderDevice gDevice;
 
-SDL_Color toSdlColor(tColor colour)
-{
-    return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)};
-}
+SDL_Color toSdlColor(tColor colour) { return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)}; }
 
 // Rasterises into the picture with SDL's renderer; the picture is scaled onto the window at present.
-class cSdlDrawingBackend final : public cDrawingBackend
-{
+class cSdlDrawingBackend final : public cDrawingBackend {
 public:
     void clear(tColor colour) override
     {
@@ -76,8 +71,7 @@ cDrawingBackend* gDrawing = &gSdlDrawing;
 SDL_RWops* pngCollector(std::string& out)
 {
     SDL_RWops* stream = SDL_AllocRW();
-    if (stream == nullptr)
-        return nullptr;
+    if (stream == nullptr) return nullptr;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = &out;
     stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
@@ -99,23 +93,19 @@ SDL_RWops* pngCollector(std::string& out)
 
 } // namespace
 
-SDL_Renderer* sdlRenderer()
-{
-    return gDevice.renderer;
-}
+SDL_Renderer* sdlRenderer() { return gDevice.renderer; }
 
 bool createRenderDevice(cWindow* window, int width, int height)
 {
-    if (window == nullptr)
-        return false;
+    if (window == nullptr) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gDevice.renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (gDevice.renderer == nullptr) {
         std::fprintf(stderr, "Renderer could not be created: %s\n", SDL_GetError());
         return false;
     }
-    gDevice.picture = SDL_CreateTexture(gDevice.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                        height);
+    gDevice.picture =
+        SDL_CreateTexture(gDevice.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (gDevice.picture == nullptr) {
         std::fprintf(stderr, "Picture target could not be created: %s\n", SDL_GetError());
         destroyRenderDevice();
@@ -132,50 +122,35 @@ bool createRenderDevice(cWindow* window, int width, int height)
 
 void destroyRenderDevice()
 {
-    if (gDevice.picture != nullptr)
-        SDL_DestroyTexture(gDevice.picture);
-    if (gDevice.renderer != nullptr)
-        SDL_DestroyRenderer(gDevice.renderer);
+    if (gDevice.picture != nullptr) SDL_DestroyTexture(gDevice.picture);
+    if (gDevice.renderer != nullptr) SDL_DestroyRenderer(gDevice.renderer);
     gDevice = cRenderDevice{};
 }
 
-bool renderDeviceExists()
-{
-    return gDevice.renderer != nullptr;
-}
+bool renderDeviceExists() { return gDevice.renderer != nullptr; }
 
 void clearPicture(tColor colour)
 {
-    if (renderDeviceExists())
-        gDrawing->clear(colour);
+    if (renderDeviceExists()) gDrawing->clear(colour);
 }
 
 void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount)
 {
-    if (renderDeviceExists())
-        gDrawing->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+    if (renderDeviceExists()) gDrawing->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
 }
 
 void presentPicture()
 {
-    if (renderDeviceExists())
-        gDrawing->present();
+    if (renderDeviceExists()) gDrawing->present();
 }
 
-void useNullDrawing(bool wanted)
-{
-    gDrawing = wanted ? static_cast<cDrawingBackend*>(&gNullDrawing) : &gSdlDrawing;
-}
+void useNullDrawing(bool wanted) { gDrawing = wanted ? static_cast<cDrawingBackend*>(&gNullDrawing) : &gSdlDrawing; }
 
-bool nullDrawingInUse()
-{
-    return gDrawing == &gNullDrawing;
-}
+bool nullDrawingInUse() { return gDrawing == &gNullDrawing; }
 
 bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
 {
-    if (!renderDeviceExists())
-        return false;
+    if (!renderDeviceExists()) return false;
     drawPendingFrame(); // a frame in progress is only recorded so far
     width = gDevice.width;
     height = gDevice.height;
@@ -184,8 +159,7 @@ bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
                              width * static_cast<int>(sizeof(tColor))) != 0)
         return false;
     // Blending leaves alpha in the target; the picture itself has none.
-    for (tColor& pixel : pixels)
-        pixel |= 0xFF000000u;
+    for (tColor& pixel : pixels) pixel |= 0xFF000000u;
     return true;
 }
 
@@ -197,9 +171,8 @@ bool savePicturePng(const char* path, std::string& error)
         error = "no picture to save";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                              width * static_cast<int>(sizeof(tColor)),
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), width, height, 32, width * static_cast<int>(sizeof(tColor)), SDL_PIXELFORMAT_ARGB8888);
     std::string png;
     SDL_RWops* memory = surface ? pngCollector(png) : nullptr;
     const bool encoded = memory && IMG_SavePNG_RW(surface, memory, 1) == 0;

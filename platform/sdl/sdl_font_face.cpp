@@ -13,13 +13,13 @@
 
 struct cFontFace {
     TTF_Font* font;
-    int cellHeight;  // px
+    int cellHeight; // px
 };
 
 namespace {
 
-constexpr int kFallbackHeightPx = 16;  // for a height of 0, which asks for "some default size"
-constexpr int kSizingPasses = 3;       // point size converges on the cell height in one or two passes
+constexpr int kFallbackHeightPx = 16; // for a height of 0, which asks for "some default size"
+constexpr int kSizingPasses = 3;      // point size converges on the cell height in one or two passes
 
 bool ensureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
 
@@ -33,7 +33,8 @@ struct cFaceFile {
 };
 
 // Best installed match for a face name, as the system font mapper would pick one.
-bool findInstalledFace(const std::string& faceName, bool bold, bool italic, cFaceFile& found) {
+bool findInstalledFace(const std::string& faceName, bool bold, bool italic, cFaceFile& found)
+{
     if (!FcInit()) return false;
     fontconfigStarted = true;
     FcPattern* pattern = FcPatternCreate();
@@ -60,9 +61,10 @@ bool findInstalledFace(const std::string& faceName, bool bold, bool italic, cFac
     return hasFile;
 }
 
-int cellHeightOf(TTF_Font* font) { return TTF_FontHeight(font); }  // ascent + descent, the rendered line height
+int cellHeightOf(TTF_Font* font) { return TTF_FontHeight(font); } // ascent + descent, the rendered line height
 
-void sizeToCellHeight(TTF_Font* font, int heightPx) {
+void sizeToCellHeight(TTF_Font* font, int heightPx)
+{
     int pointSize = heightPx;
     for (int pass = 0; pass < kSizingPasses; ++pass) {
         const int cell = cellHeightOf(font);
@@ -74,23 +76,26 @@ void sizeToCellHeight(TTF_Font* font, int heightPx) {
     }
 }
 
-TTF_Font* openSized(const std::string& path, int index, int heightPx) {
+TTF_Font* openSized(const std::string& path, int index, int heightPx)
+{
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), heightPx, index);
     if (font) sizeToCellHeight(font, heightPx);
     return font;
 }
 
 // Styles the file does not have itself are synthesised.
-void applyStyle(TTF_Font* font, bool wantBold, bool wantItalic, bool hasBold, bool hasItalic) {
+void applyStyle(TTF_Font* font, bool wantBold, bool wantItalic, bool hasBold, bool hasItalic)
+{
     int style = TTF_STYLE_NORMAL;
     if (wantBold && !hasBold) style |= TTF_STYLE_BOLD;
     if (wantItalic && !hasItalic) style |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(font, style);
 }
 
-}  // namespace
+} // namespace
 
-cFontFace* openFontFace(const cFontRequest& request) {
+cFontFace* openFontFace(const cFontRequest& request)
+{
     if (!ensureTtf()) return nullptr;
     const int heightPx = request.height == 0 ? kFallbackHeightPx : std::abs(request.height);
     TTF_Font* font = request.file.empty() ? nullptr : openSized(request.file, 0, heightPx);
@@ -108,19 +113,22 @@ cFontFace* openFontFace(const cFontRequest& request) {
     return new cFontFace{font, cellHeightOf(font)};
 }
 
-void closeFontFace(cFontFace* face) {
+void closeFontFace(cFontFace* face)
+{
     if (!face) return;
     TTF_CloseFont(face->font);
     delete face;
 }
 
-void releaseInstalledFaceLookup() {
+void releaseInstalledFaceLookup()
+{
     if (!fontconfigStarted) return;
     FcFini();
     fontconfigStarted = false;
 }
 
-int textWidth(cFontFace& face, const std::string& text) {
+int textWidth(cFontFace& face, const std::string& text)
+{
     int width = 0;
     int height = 0;
     if (text.empty() || TTF_SizeUTF8(face.font, text.c_str(), &width, &height) != 0) return 0;
@@ -129,7 +137,8 @@ int textWidth(cFontFace& face, const std::string& text) {
 
 int lineHeight(const cFontFace& face) { return face.cellHeight; }
 
-cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height) {
+cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height)
+{
     if (text.empty()) return nullptr;
     const SDL_Color white = {255, 255, 255, 255};
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.font, text.c_str(), white);

@@ -6,7 +6,8 @@ static_assert(static_cast<int>(ePadAxis::count) == SDL_CONTROLLER_AXIS_MAX);
 
 cSdlPads::cSdlPads() : started(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
 
-cSdlPads::~cSdlPads() {
+cSdlPads::~cSdlPads()
+{
     for (SDL_GameController*& controller : controllers) {
         if (controller) SDL_GameControllerClose(controller);
         controller = nullptr;
@@ -14,7 +15,8 @@ cSdlPads::~cSdlPads() {
     if (started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void cSdlPads::read(tPads& pads) {
+void cSdlPads::read(tPads& pads)
+{
     if (!started) return;
     SDL_GameControllerUpdate();
     closeUnplugged();
@@ -37,7 +39,8 @@ void cSdlPads::read(tPads& pads) {
     }
 }
 
-void cSdlPads::closeUnplugged() {
+void cSdlPads::closeUnplugged()
+{
     for (SDL_GameController*& controller : controllers) {
         if (controller && !SDL_GameControllerGetAttached(controller)) {
             SDL_GameControllerClose(controller);
@@ -46,7 +49,8 @@ void cSdlPads::closeUnplugged() {
     }
 }
 
-void cSdlPads::openPlugged() {
+void cSdlPads::openPlugged()
+{
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         if (!SDL_IsGameController(index) || isOpen(SDL_JoystickGetDeviceInstanceID(index))) continue;
         for (SDL_GameController*& controller : controllers) {
@@ -57,7 +61,8 @@ void cSdlPads::openPlugged() {
     }
 }
 
-bool cSdlPads::isOpen(SDL_JoystickID id) const {
+bool cSdlPads::isOpen(SDL_JoystickID id) const
+{
     for (SDL_GameController* controller : controllers) {
         if (controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == id) return true;
     }

@@ -4,7 +4,8 @@
 
 #include "platform/sdl/sdl_pixels.h"
 
-bool decodePictureFile(const std::string& path, cPixels& out) {
+bool decodePictureFile(const std::string& path, cPixels& out)
+{
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return false;
     unsigned char header[kPngHeaderBytes];

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-bool toArgbPixels(SDL_Surface* surface, cPixels& out) {
+bool toArgbPixels(SDL_Surface* surface, cPixels& out)
+{
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return false;
     out.width = static_cast<unsigned>(argb->w);
@@ -12,7 +13,8 @@ bool toArgbPixels(SDL_Surface* surface, cPixels& out) {
     SDL_LockSurface(argb);
     for (int row = 0; row < argb->h; ++row) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                   static_cast<std::size_t>(row) * static_cast<std::size_t>(argb->pitch));
+                                                                    static_cast<std::size_t>(row) *
+                                                                        static_cast<std::size_t>(argb->pitch));
         std::copy(source, source + argb->w, out.argb.begin() + static_cast<std::ptrdiff_t>(row) * argb->w);
     }
     SDL_UnlockSurface(argb);

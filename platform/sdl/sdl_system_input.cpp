@@ -14,8 +14,8 @@
 namespace {
 
 struct cKeyMapping {
-    unsigned char code;     // the game's key code
-    SDL_Scancode scancode;  // the same physical key in SDL
+    unsigned char code;    // the game's key code
+    SDL_Scancode scancode; // the same physical key in SDL
 };
 
 // Every key the game reads, and the whole main block from ESCAPE (0x01) to SPACE (0x39).
@@ -47,12 +47,12 @@ constexpr cKeyMapping kKeyMap[] = {
 // clang-format on
 
 struct cButtonMapping {
-    unsigned button;  // the game's button number
-    Uint32 mask;      // SDL's button bit
+    unsigned button; // the game's button number
+    Uint32 mask;     // SDL's button bit
 };
 
 constexpr unsigned char kReturnCode = 0x1C;
-constexpr int kPictureWidth = 800;  // the cursor's range, as the input layer clamps it
+constexpr int kPictureWidth = 800; // the cursor's range, as the input layer clamps it
 constexpr int kPictureHeight = 600;
 
 constexpr cButtonMapping kButtonMap[] = {
@@ -72,12 +72,14 @@ class cSdlInputDevice : public cInputDevice {
 public:
     explicit cSdlInputDevice(SDL_Window* window) : window(window) { SDL_AddEventWatch(latchEvent, this); }
 
-    ~cSdlInputDevice() override {
+    ~cSdlInputDevice() override
+    {
         SDL_DelEventWatch(latchEvent, this);
         SDL_ShowCursor(SDL_ENABLE);
     }
 
-    bool read(cInputSnapshot& snapshot) override {
+    bool read(cInputSnapshot& snapshot) override
+    {
         const cLatch latched = latch;
         latch = cLatch{};
         if (!hasFocus()) return false;
@@ -91,17 +93,20 @@ public:
     }
 
 private:
-    bool hasFocus() const {
+    bool hasFocus() const
+    {
         const Uint32 unseen = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED;
         return SDL_GetKeyboardFocus() == window && (SDL_GetWindowFlags(window) & unseen) == 0;
     }
 
-    static int latchEvent(void* device, SDL_Event* event) {
+    static int latchEvent(void* device, SDL_Event* event)
+    {
         static_cast<cSdlInputDevice*>(device)->remember(*event);
         return 0;
     }
 
-    void remember(const SDL_Event& event) {
+    void remember(const SDL_Event& event)
+    {
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
             const bool altHeld = (event.key.keysym.mod & KMOD_ALT) != 0;
             for (const cKeyMapping& key : kKeyMap) {
@@ -123,7 +128,8 @@ private:
         }
     }
 
-    static void readKeys(cInputSnapshot& snapshot) {
+    static void readKeys(cInputSnapshot& snapshot)
+    {
         const Uint8* state = SDL_GetKeyboardState(nullptr);
         snapshot.keys.fill(0);
         for (const cKeyMapping& key : kKeyMap) snapshot.keys[key.code] = state[key.scancode] ? kKeyDown : 0;
@@ -131,7 +137,8 @@ private:
         if ((SDL_GetModState() & KMOD_ALT) != 0) snapshot.keys[kReturnCode] = 0;
     }
 
-    void readMouse(cInputSnapshot& snapshot) {
+    void readMouse(cInputSnapshot& snapshot)
+    {
         confinePointer();
         int pointerX = 0, pointerY = 0, windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
         const Uint32 buttons = SDL_GetMouseState(&pointerX, &pointerY);
@@ -152,7 +159,8 @@ private:
     }
 
     // The system pointer stays hidden over the game's own cursor, and inside the window in full screen.
-    void confinePointer() {
+    void confinePointer()
+    {
         if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
         const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
         if ((SDL_GetWindowGrab(window) == SDL_TRUE) != fullscreen) {
@@ -162,13 +170,14 @@ private:
 
     SDL_Window* window;
     cSdlPads pads;
-    cPicturePoint cursor;  // where the input layer's cursor is after the motion handed out so far
+    cPicturePoint cursor; // where the input layer's cursor is after the motion handed out so far
     cLatch latch;
 };
 
 class cSdlPadDevice : public cInputDevice {
 public:
-    bool read(cInputSnapshot& snapshot) override {
+    bool read(cInputSnapshot& snapshot) override
+    {
         snapshot = cInputSnapshot{};
         pads.read(snapshot.pads);
         return true;
@@ -178,9 +187,10 @@ private:
     cSdlPads pads;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<cInputDevice> openSystemInput(cWindow* window) {
+std::unique_ptr<cInputDevice> openSystemInput(cWindow* window)
+{
     return std::make_unique<cSdlInputDevice>(window ? window->window : nullptr);
 }
 

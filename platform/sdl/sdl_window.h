@@ -3,13 +3,11 @@
 
 #include <SDL.h>
 
-struct cWindow
-{
+struct cWindow {
     SDL_Window* window = nullptr;
 };
 
-struct cTexture
-{
+struct cTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;

@@ -3,10 +3,7 @@
 
 #include <SDL.h>
 
-std::int64_t systemCounterNow()
-{
-    return static_cast<std::int64_t>(SDL_GetPerformanceCounter());
-}
+std::int64_t systemCounterNow() { return static_cast<std::int64_t>(SDL_GetPerformanceCounter()); }
 
 std::int64_t systemCounterFrequency()
 {

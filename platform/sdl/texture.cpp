@@ -10,8 +10,7 @@ unsigned long gTextureChanges = 0;
 
 bool uploadPixels(cTexture* texture, const tColor* pixels)
 {
-    if (pixels == nullptr)
-        return false;
+    if (pixels == nullptr) return false;
     return SDL_UpdateTexture(texture->texture, nullptr, pixels, texture->width * static_cast<int>(sizeof(tColor))) == 0;
 }
 
@@ -20,12 +19,10 @@ bool uploadPixels(cTexture* texture, const tColor* pixels)
 cTexture* createTexture(int width, int height, const tColor* pixels)
 {
     SDL_Renderer* renderer = sdlRenderer();
-    if (renderer == nullptr || width <= 0 || height <= 0)
-        return nullptr;
+    if (renderer == nullptr || width <= 0 || height <= 0) return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture == nullptr)
-        return nullptr;
+    if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     cTexture* result = new cTexture{texture, width, height};
@@ -36,8 +33,7 @@ cTexture* createTexture(int width, int height, const tColor* pixels)
 
 bool updateTexture(cTexture* texture, const tColor* pixels)
 {
-    if (texture == nullptr || pixels == nullptr)
-        return false;
+    if (texture == nullptr || pixels == nullptr) return false;
     drawPendingFrame(); // a recorded draw of this texture shows what it held when drawn
     ++gTextureChanges;
     return uploadPixels(texture, pixels);
@@ -45,15 +41,11 @@ bool updateTexture(cTexture* texture, const tColor* pixels)
 
 void destroyTexture(cTexture* texture)
 {
-    if (texture == nullptr)
-        return;
+    if (texture == nullptr) return;
     drawPendingFrame(); // a recorded draw of this texture must reach the picture before it goes
     ++gTextureChanges;
     SDL_DestroyTexture(texture->texture);
     delete texture;
 }
 
-unsigned long textureChangeCount()
-{
-    return gTextureChanges;
-}
+unsigned long textureChangeCount() { return gTextureChanges; }

@@ -4,22 +4,16 @@
 
 #include <SDL.h>
 
-struct cVirtualPadHandle
-{
+struct cVirtualPadHandle {
     SDL_Joystick* joystick = nullptr;
 };
 
-cVirtualPad::~cVirtualPad()
-{
-    unplug();
-}
+cVirtualPad::~cVirtualPad() { unplug(); }
 
 bool cVirtualPad::plugIn()
 {
-    if (handle != nullptr)
-        return true;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        return false;
+    if (handle != nullptr) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -31,8 +25,7 @@ bool cVirtualPad::plugIn()
     const int index = SDL_JoystickAttachVirtualEx(&description);
     SDL_Joystick* joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
     if (joystick == nullptr) {
-        if (index >= 0)
-            SDL_JoystickDetachVirtual(index);
+        if (index >= 0) SDL_JoystickDetachVirtual(index);
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         return false;
     }
@@ -42,8 +35,7 @@ bool cVirtualPad::plugIn()
 
 void cVirtualPad::unplug()
 {
-    if (handle == nullptr)
-        return;
+    if (handle == nullptr) return;
     const SDL_JoystickID id = SDL_JoystickInstanceID(handle->joystick);
     SDL_JoystickClose(handle->joystick);
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {

@@ -28,8 +28,7 @@ bool headlessDriverUnasked()
 // F11 or Alt+Enter, the desktop's usual keys for it; a held key does not toggle again.
 bool isFullscreenToggle(const SDL_Event& event)
 {
-    if (event.type != SDL_KEYDOWN || event.key.repeat != 0)
-        return false;
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT) != 0);
@@ -37,8 +36,10 @@ bool isFullscreenToggle(const SDL_Event& event)
 
 void reportNoDisplay(const char* reason)
 {
-    std::fprintf(stderr, "No display: Glimmerdash needs an X11 or Wayland display (DISPLAY or WAYLAND_DISPLAY) "
-                         "that it can open. %s\n", reason);
+    std::fprintf(stderr,
+                 "No display: Glimmerdash needs an X11 or Wayland display (DISPLAY or WAYLAND_DISPLAY) "
+                 "that it can open. %s\n",
+                 reason);
 }
 
 } // namespace
@@ -66,8 +67,7 @@ cWindow* createWindow(const char* title, int width, int height)
 
 void destroyWindow(cWindow* window)
 {
-    if (window == nullptr)
-        return;
+    if (window == nullptr) return;
     SDL_DestroyWindow(window->window);
     delete window;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -75,8 +75,7 @@ void destroyWindow(cWindow* window)
 
 void showWindow(cWindow* window)
 {
-    if (window == nullptr)
-        return;
+    if (window == nullptr) return;
     SDL_ShowWindow(window->window);
     // Without a window manager nobody hands a new window the keyboard, so the game takes it as it opens;
     // SDL_ShowWindow has waited for the window to be mapped, which X needs before it gives focus.
@@ -86,15 +85,13 @@ void showWindow(cWindow* window)
 
 bool isWindowHidden(cWindow* window)
 {
-    if (window == nullptr)
-        return false;
+    if (window == nullptr) return false;
     return (SDL_GetWindowFlags(window->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 bool setWindowFullscreen(cWindow* window, bool fullscreen)
 {
-    if (window == nullptr)
-        return false;
+    if (window == nullptr) return false;
     // Without a window manager the window keeps its size and the picture is letterboxed into it.
     const bool honoured = fullscreen && fullscreenHonoured(window->window);
     const Uint32 flags = honoured ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
@@ -103,11 +100,9 @@ bool setWindowFullscreen(cWindow* window, bool fullscreen)
 
 bool setWindowIcon(cWindow* window, const char* path)
 {
-    if (window == nullptr)
-        return false;
+    if (window == nullptr) return false;
     SDL_Surface* icon = IMG_Load(path);
-    if (icon == nullptr)
-        return false;
+    if (icon == nullptr) return false;
     SDL_SetWindowIcon(window->window, icon);
     SDL_FreeSurface(icon);
     return true;
@@ -116,12 +111,10 @@ bool setWindowIcon(cWindow* window, const char* path)
 eWindowEvent pollWindowEvent()
 {
     SDL_Event event;
-    if (SDL_PollEvent(&event) == 0)
-        return eWindowEvent::none;
-    const bool closed = event.type == SDL_QUIT ||
-                        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
-    if (closed)
-        return eWindowEvent::closed;
+    if (SDL_PollEvent(&event) == 0) return eWindowEvent::none;
+    const bool closed =
+        event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+    if (closed) return eWindowEvent::closed;
     return isFullscreenToggle(event) ? eWindowEvent::toggleFullscreen : eWindowEvent::other;
 }
 
@@ -136,9 +129,7 @@ void useHeadlessDrivers()
 bool hasDisplay()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr)
-        driver = std::getenv("SDL_VIDEODRIVER");
-    if (isHeadlessDriver(driver))
-        return false;
+    if (driver == nullptr) driver = std::getenv("SDL_VIDEODRIVER");
+    if (isHeadlessDriver(driver)) return false;
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }

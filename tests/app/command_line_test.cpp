@@ -18,8 +18,7 @@ cCommandLine parse(std::vector<const char*> arguments)
 
 TEST(CommandLine, EachOptionAsksForItsAction)
 {
-    struct cCase
-    {
+    struct cCase {
         std::vector<const char*> arguments;
         eCommandAction action;
         std::optional<bool> fullscreen;

@@ -18,8 +18,7 @@
 
 namespace {
 
-class MainLoopTest : public HeadlessGame
-{
+class MainLoopTest : public HeadlessGame {
 protected:
     void SetUp() override
     {
@@ -46,11 +45,9 @@ protected:
     // A profiler section found by its name's text (the profiler itself tells them apart by address).
     static const cProfileNode* sectionNamed(const char* name, const cProfileNode& node)
     {
-        if (node.name != nullptr && std::strcmp(node.name, name) == 0)
-            return &node;
+        if (node.name != nullptr && std::strcmp(node.name, name) == 0) return &node;
         for (const auto& child : node.children) {
-            if (const cProfileNode* found = sectionNamed(name, *child))
-                return found;
+            if (const cProfileNode* found = sectionNamed(name, *child)) return found;
         }
         return nullptr;
     }
@@ -139,8 +136,7 @@ TEST_F(MainLoopTest, WaitingSleepsUntilTheLastMillisecondsThenSpins)
 
 TEST_F(MainLoopTest, OneWindowEventPerPassWithoutDelayingFrames)
 {
-    for (int i = 0; i < 5; ++i)
-        pushEvent(SDL_USEREVENT);
+    for (int i = 0; i < 5; ++i) pushEvent(SDL_USEREVENT);
     ASSERT_EQ(pendingEvents(), 5);
     armFrameMarker();
     runFrames(1);
@@ -176,8 +172,7 @@ TEST_F(MainLoopTest, AHiddenWindowIsNotDrawnAndTheLoopNaps)
     const int renders = callsOf("GS RENDER");
     const int updates = callsOf("GS UPDATE");
     const std::int64_t start = counterNow();
-    for (int pass = 0; pass < 10; ++pass)
-        runFrame();
+    for (int pass = 0; pass < 10; ++pass) runFrame();
     const double seconds = static_cast<double>(counterNow() - start) / static_cast<double>(counterFrequency());
     EXPECT_EQ(callsOf("GS RENDER"), renders);
     EXPECT_EQ(callsOf("GS UPDATE"), updates + 10) << "the game still notices what happens, a lost focus above all";

@@ -19,16 +19,12 @@ const char kB[] = "B";
 const char kC[] = "C";
 
 // Waits long enough for any clock to move.
-void spendTime()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
+void spendTime() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 const cProfileNode* childNamed(const cProfileNode& node, const char* text)
 {
     for (const auto& child : node.children) {
-        if (std::strcmp(child->name, text) == 0)
-            return child.get();
+        if (std::strcmp(child->name, text) == 0) return child.get();
     }
     return nullptr;
 }

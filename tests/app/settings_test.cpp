@@ -15,8 +15,7 @@ cSettings parseText(const std::string& text, std::string& note)
     return parseSettings(in, note);
 }
 
-class SettingsFile : public ::testing::Test
-{
+class SettingsFile : public ::testing::Test {
 protected:
     std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "glimmerdash_settings_test";
     std::string path = (folder / "settings.ini").string();
@@ -28,10 +27,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    void write(const std::string& text)
-    {
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 };
 
 } // namespace
@@ -49,8 +45,7 @@ TEST(Settings, RoundTripKeepsEveryValue)
 
 TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
 {
-    struct cCase
-    {
+    struct cCase {
         const char* text;
         float music;
         float effects;

@@ -14,8 +14,7 @@
 
 #include <gtest/gtest.h>
 
-class StartUpTest : public ::testing::Test
-{
+class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override { useHeadlessTestEnvironment(); }
     void TearDown() override

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-class TimerTest : public ::testing::Test
-{
+class TimerTest : public ::testing::Test {
 protected:
     void SetUp() override { useHeadlessTestEnvironment(); }
 };

@@ -124,7 +124,8 @@ struct cPictureSize {
     unsigned height = 0;
 };
 
-std::string readFile(const fs::path& path) {
+std::string readFile(const fs::path& path)
+{
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
@@ -132,14 +133,16 @@ std::string readFile(const fs::path& path) {
 }
 
 // Index just past the literal or comment that starts at `start` and ends with `close`; escapes skipped.
-std::size_t pastQuoted(const std::string& source, std::size_t start, char close) {
+std::size_t pastQuoted(const std::string& source, std::size_t start, char close)
+{
     std::size_t i = start + 1;
     while (i < source.size() && source[i] != close) i += source[i] == '\\' ? 2 : 1;
     return i + 1;
 }
 
 // The string literals of C++ source text; comments and character literals are not read as names.
-std::vector<std::string> stringLiterals(const std::string& source) {
+std::vector<std::string> stringLiterals(const std::string& source)
+{
     std::vector<std::string> literals;
     std::size_t i = 0;
     while (i < source.size()) {
@@ -160,16 +163,18 @@ std::vector<std::string> stringLiterals(const std::string& source) {
     return literals;
 }
 
-bool endsWith(const std::string& text, const std::string& tail) {
+bool endsWith(const std::string& text, const std::string& tail)
+{
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The on-disk path the game opens for a name in its code; empty when the literal names no file (a bare extension).
-std::string diskPathOf(std::string name) {
-    if (name == kWindowIconName) return "assets/" + name;  // the one file at the content folder's top
+std::string diskPathOf(std::string name)
+{
+    if (name == kWindowIconName) return "assets/" + name; // the one file at the content folder's top
     for (const cAssetKind& kind : kAssetKinds) {
         if (!endsWith(name, kind.extension) || name.size() == std::string(kind.extension).size()) continue;
-        if (name.find('/') != std::string::npos) return name;  // already a path from the working directory
+        if (name.find('/') != std::string::npos) return name; // already a path from the working directory
         if (kind.lowerCased) lowerCaseAscii(name);
         return kind.folder + name;
     }
@@ -177,7 +182,8 @@ std::string diskPathOf(std::string name) {
 }
 
 // Disk path -> where it was named, for every file the game's sources name.
-std::map<std::string, std::string> filesNamedInSources() {
+std::map<std::string, std::string> filesNamedInSources()
+{
     std::map<std::string, std::string> named;
     for (const char* folder : kSourceFolders) {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -192,7 +198,8 @@ std::map<std::string, std::string> filesNamedInSources() {
 }
 
 // True only when the folder lists the file under exactly this name, whatever the file system does with case.
-bool existsExactly(const fs::path& path) {
+bool existsExactly(const fs::path& path)
+{
     const fs::path folder = path.parent_path();
     if (!fs::is_directory(folder)) return false;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -201,7 +208,8 @@ bool existsExactly(const fs::path& path) {
     return false;
 }
 
-std::vector<std::string> fileNames(const char* folder, std::initializer_list<const char*> extensions) {
+std::vector<std::string> fileNames(const char* folder, std::initializer_list<const char*> extensions)
+{
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -213,7 +221,8 @@ std::vector<std::string> fileNames(const char* folder, std::initializer_list<con
     return names;
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> lines(const std::string& text)
+{
     std::vector<std::string> result;
     std::istringstream stream(text);
     std::string line;
@@ -224,17 +233,20 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-std::string levelLine(const std::vector<std::string>& levelLines, int number) {
+std::string levelLine(const std::vector<std::string>& levelLines, int number)
+{
     return number <= static_cast<int>(levelLines.size()) ? levelLines[static_cast<std::size_t>(number - 1)] : "";
 }
 
-std::string lowerCased(std::string text) {
+std::string lowerCased(std::string text)
+{
     lowerCaseAscii(text);
     return text;
 }
 
 // (line, disk path) of every file a level names; pictures are lower-cased as the texture manager does.
-std::vector<std::pair<int, std::string>> filesNamedInLevel(const std::vector<std::string>& levelLines) {
+std::vector<std::pair<int, std::string>> filesNamedInLevel(const std::vector<std::string>& levelLines)
+{
     std::vector<std::pair<int, std::string>> named = {
         {kTilesetLine, kTextureFolder + lowerCased(levelLine(levelLines, kTilesetLine))},
         {kMusicLine, kAudioFolder + levelLine(levelLines, kMusicLine)},
@@ -244,7 +256,8 @@ std::vector<std::pair<int, std::string>> filesNamedInLevel(const std::vector<std
 }
 
 // Width and height from a PNG's IHDR chunk; zero when the file is no PNG.
-cPictureSize pngSize(const std::string& path) {
+cPictureSize pngSize(const std::string& path)
+{
     constexpr std::size_t kHeaderBytes = 24;
     constexpr std::size_t kChunkTypeOffset = 12;
     constexpr std::size_t kWidthOffset = 16;
@@ -264,7 +277,8 @@ cPictureSize pngSize(const std::string& path) {
     return {bigEndian(kWidthOffset), bigEndian(kHeightOffset)};
 }
 
-void expectTextureSize(const std::string& picture, unsigned width, unsigned height) {
+void expectTextureSize(const std::string& picture, unsigned width, unsigned height)
+{
     const cPictureSize size = pngSize(kTextureFolder + picture);
     if (width == 0) width = size.width;
     if (height == 0) height = size.height;
@@ -277,7 +291,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(fs::is_directory(kLevelFolder)) << "tests run from the repository root"; }
 };
 
-TEST_F(Content, EveryFileNamedInTheCodeExistsUnderExactlyThatName) {
+TEST_F(Content, EveryFileNamedInTheCodeExistsUnderExactlyThatName)
+{
     const std::map<std::string, std::string> named = filesNamedInSources();
     ASSERT_FALSE(named.empty());
     for (const auto& [path, where] : named) {
@@ -285,7 +300,8 @@ TEST_F(Content, EveryFileNamedInTheCodeExistsUnderExactlyThatName) {
     }
 }
 
-TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells) {
+TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells)
+{
     const std::vector<std::string> levels = fileNames(kLevelFolder, {".qmtl"});
     ASSERT_FALSE(levels.empty());
     for (const std::string& level : levels) {
@@ -300,7 +316,8 @@ TEST_F(Content, EveryFileNamedInALevelExistsAndTilesetsHoldTheirCells) {
     }
 }
 
-TEST_F(Content, EverySheetHoldsTheFramesCutFromIt) {
+TEST_F(Content, EverySheetHoldsTheFramesCutFromIt)
+{
     for (const cSheetCut& cut : kSheetCuts) {
         const cPictureSize size = pngSize(std::string(kTextureFolder) + cut.picture);
         SCOPED_TRACE(std::string(cut.picture) + " is " + std::to_string(size.width) + " x " +
@@ -314,7 +331,8 @@ TEST_F(Content, EverySheetHoldsTheFramesCutFromIt) {
     }
 }
 
-TEST_F(Content, EveryAudioFileDecodesThroughTheSoundSystem) {
+TEST_F(Content, EveryAudioFileDecodesThroughTheSoundSystem)
+{
     useHeadlessDrivers();
     cSound sound;
     ASSERT_EQ(sound.init(), kResultOk);
@@ -322,9 +340,9 @@ TEST_F(Content, EveryAudioFileDecodesThroughTheSoundSystem) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         EXPECT_NE(sound.loadSound(name, true, false, kSoundModeHardware), 0u) << name << " does not decode";
-        sound.releaseAll();  // one decoded track at a time
+        sound.releaseAll(); // one decoded track at a time
     }
     sound.shutdown();
 }
 
-}  // namespace
+} // namespace

@@ -35,15 +35,11 @@ double luminance(tColor colour)
            0.0722 * channelLight(colour & 0xFF);
 }
 
-double contrast(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 double median(std::vector<double> values)
 {
-    if (values.empty())
-        return 0.0;
+    if (values.empty()) return 0.0;
     auto middle = values.begin() + static_cast<long>(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
@@ -62,10 +58,10 @@ int channelDistance(tColor a, tColor b)
 // WCAG: 4.5:1 for body text, 3:1 for large text (24 px and more).
 constexpr double kBodyTextFloor = 4.5;
 constexpr double kLargeTextFloor = 3.0;
-constexpr int kNearTextColour = 24;  // channel distance of a letter pixel from the text colour
+constexpr int kNearTextColour = 24; // channel distance of a letter pixel from the text colour
 constexpr int kShadowOffset = 4;
-constexpr int kFrameIn = 2;   // the frame measured starts this far outside the letters' box...
-constexpr int kFrameOut = 6;  // ...and ends this far outside it
+constexpr int kFrameIn = 2;  // the frame measured starts this far outside the letters' box...
+constexpr int kFrameOut = 6; // ...and ends this far outside it
 
 struct cTextSpot {
     const char* what;
@@ -94,13 +90,9 @@ const cTextSpot kTextSpots[] = {
     {"HUD texts", kStateEnterStage1, "", 240, 0xFFFFFFFF, 0, 3, 800, 40, kLargeTextFloor},
 };
 
-void PrintTo(const cTextSpot& spot, std::ostream* out)
-{
-    *out << spot.what;
-}
+void PrintTo(const cTextSpot& spot, std::ostream* out) { *out << spot.what; }
 
-class TextContrast : public HeadlessGame, public ::testing::WithParamInterface<cTextSpot>
-{
+class TextContrast : public HeadlessGame, public ::testing::WithParamInterface<cTextSpot> {
 protected:
     // Contrast of the text colour against the median of the picture behind the text: the frame of pixels just
     // around the box of its letters and their shadow (4 px right and down), which the text leaves uncovered.
@@ -110,23 +102,20 @@ protected:
     {
         std::vector<tColor> frame;
         int width = 0, height = 0;
-        if (!readPicture(frame, width, height) || width < spot.right || height < spot.bottom)
-            return 0.0;
+        if (!readPicture(frame, width, height) || width < spot.right || height < spot.bottom) return 0.0;
         auto at = [&](int x, int y) { return frame[static_cast<size_t>(y * width + x)]; };
         int x0 = spot.right, y0 = spot.bottom, x1 = -1, y1 = -1;
         for (int y = spot.top; y < spot.bottom; ++y)
             for (int x = spot.left; x < spot.right; ++x)
                 if (channelDistance(at(x, y), spot.colour) <= kNearTextColour)
                     x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-        if (x1 < 0)
-            return 0.0;
+        if (x1 < 0) return 0.0;
         x1 += kShadowOffset, y1 += kShadowOffset;
         std::vector<double> behind;
         for (int y = y0 - kFrameOut; y <= y1 + kFrameOut; ++y)
             for (int x = x0 - kFrameOut; x <= x1 + kFrameOut; ++x) {
                 const bool inBox = x >= x0 - kFrameIn && x <= x1 + kFrameIn && y >= y0 - kFrameIn && y <= y1 + kFrameIn;
-                if (!inBox && x >= 0 && y >= 0 && x < width && y < height)
-                    behind.push_back(luminance(at(x, y)));
+                if (!inBox && x >= 0 && y >= 0 && x < width && y < height) behind.push_back(luminance(at(x, y)));
             }
         return contrast(luminance(spot.colour), median(behind));
     }
@@ -136,8 +125,7 @@ TEST_P(TextContrast, TextStandsOutFromThePictureBehindIt)
 {
     drawForReal();
     const cTextSpot& spot = GetParam();
-    if (spot.input[0] != '\0')
-        script(spot.input);
+    if (spot.input[0] != '\0') script(spot.input);
     gGame->state = spot.enterState;
     runFrames(spot.frames);
     const double ratio = measure(spot);
@@ -175,8 +163,7 @@ const cPixels& picture(const std::string& name)
 tColor tinted(tColor pixel, tColor tint)
 {
     tColor out = pixel & 0xFF000000;
-    for (int shift : {0, 8, 16})
-        out |= ((((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255) << shift);
+    for (int shift : {0, 8, 16}) out |= ((((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255) << shift);
     return out;
 }
 
@@ -191,11 +178,9 @@ cSpriteTones spriteTones(const std::string& name, tColor tint)
 {
     std::vector<double> values;
     for (tColor pixel : picture(name).argb)
-        if ((pixel >> 24) >= 128)
-            values.push_back(luminance(tinted(pixel, tint)));
+        if ((pixel >> 24) >= 128) values.push_back(luminance(tinted(pixel, tint)));
     std::sort(values.begin(), values.end());
-    if (values.empty())
-        return {0.0, 0.0};
+    if (values.empty()) return {0.0, 0.0};
     return {values[values.size() / 20], values[values.size() * 19 / 20]};
 }
 
@@ -208,8 +193,7 @@ enum eTileKind { kEarthTiles, kLedgeTiles, kCaveTiles, kTileKinds };
 
 eTileKind tileKind(int index)
 {
-    if (index < 24)
-        return kEarthTiles;
+    if (index < 24) return kEarthTiles;
     return index < 28 ? kLedgeTiles : kCaveTiles;
 }
 
@@ -223,19 +207,16 @@ std::vector<cTone> stageTones(const char* levelFile)
     cLevelFileError error;
     const auto level = parseLevelFile(text.str(), error);
     EXPECT_TRUE(level.has_value()) << levelFile;
-    if (!level)
-        return {};
+    if (!level) return {};
     std::vector<cTone> tones;
     for (const std::string& name : std::set<std::string>(level->backdrops.begin(), level->backdrops.end())) {
         std::vector<double> values;
-        for (tColor pixel : picture(name).argb)
-            values.push_back(luminance(pixel));
+        for (tColor pixel : picture(name).argb) values.push_back(luminance(pixel));
         tones.push_back({name, median(values)});
     }
     std::set<int> used[kTileKinds];
     for (const cLevelTileRecord& tile : level->tiles)
-        if (tile.tileIndex < 32)
-            used[tileKind(tile.tileIndex)].insert(tile.tileIndex);
+        if (tile.tileIndex < 32) used[tileKind(tile.tileIndex)].insert(tile.tileIndex);
     const cPixels& tiles = picture(level->tileset);
     // clang-format off
     const char* const kindNames[] = {"earth", "ledges", "back wall"};
@@ -259,10 +240,11 @@ struct cStageCase {
     const char* name;
     const cStageSetup* stage;
 };
-    // clang-format on
+// clang-format on
 
-const cStageCase kStages[] = {{"practice", &kPracticeStage}, {"1-1", &kStage1}, {"2-0", &kBonusStage2},
-                              {"2-1", &kStage2},             {"3-0", &kBonusStage3}, {"3-1", &kStage3}};
+const cStageCase kStages[] = {{"practice", &kPracticeStage}, {"1-1", &kStage1},
+                              {"2-0", &kBonusStage2},        {"2-1", &kStage2},
+                              {"3-0", &kBonusStage3},        {"3-1", &kStage3}};
 
 const char* enemySheet(int kind)
 {
@@ -281,8 +263,7 @@ void expectStandsOut(const char* stage, const std::string& what, const cSpriteTo
                      const std::vector<cTone>& tones)
 {
     for (const cTone& tone : tones) {
-        const double ratio =
-            std::max(contrast(sprite.dark, tone.luminance), contrast(sprite.light, tone.luminance));
+        const double ratio = std::max(contrast(sprite.dark, tone.luminance), contrast(sprite.light, tone.luminance));
         EXPECT_GE(ratio, kSpriteFloor) << stage << ": " << what << " on " << tone.what << ": " << ratio << ":1";
     }
 }
@@ -292,13 +273,11 @@ TEST(SpriteContrast, EveryEnemyPowerUpAndPlayerColourStandsOutOnItsStages)
     for (const cStageCase& stage : kStages) {
         const std::vector<cTone> tones = stageTones(stage.stage->file);
         std::set<std::string> sheets;
-        for (const cEnemyPlacement& enemy : stage.stage->enemies)
-            sheets.insert(enemySheet(enemy.kind));
+        for (const cEnemyPlacement& enemy : stage.stage->enemies) sheets.insert(enemySheet(enemy.kind));
         for (const std::string& sheet : sheets)
             expectStandsOut(stage.name, sheet, spriteTones(sheet, 0xFFFFFFFF), tones);
         std::set<tColor> colours;
-        for (const cPowerUpPlacement& powerUp : stage.stage->powerUps)
-            colours.insert(powerUp.colour);
+        for (const cPowerUpPlacement& powerUp : stage.stage->powerUps) colours.insert(powerUp.colour);
         for (tColor colour : colours) {
             std::ostringstream what;
             what << "power-up 0x" << std::hex << colour;

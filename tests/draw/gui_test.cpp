@@ -17,7 +17,7 @@ constexpr tColor kHoverColour = colorGreen;
 constexpr tColor kPressedColour = colorBlue;
 constexpr unsigned kButtonPictureSizePx = 150;
 
-std::vector<int> gClicks;  // which test action ran, in order
+std::vector<int> gClicks; // which test action ran, in order
 
 void clickFirst() { gClicks.push_back(1); }
 void clickSecond() { gClicks.push_back(2); }
@@ -33,8 +33,7 @@ std::vector<std::uint32_t> bandedButtonPixels()
     return pixels;
 }
 
-class GuiTest : public HeadlessGame
-{
+class GuiTest : public HeadlessGame {
 protected:
     cPictureFixture picture{"button", kButtonPictureSizePx, kButtonPictureSizePx, bandedButtonPixels()};
 
@@ -83,7 +82,7 @@ TEST_F(GuiTest, PictureIsCutIntoThreeBandsOfTheTopLeftRegion)
     const float texturePx = static_cast<float>(gTextures->getTextureWidth(gTextures->loadTexture(picture.name())));
     const struct {
         int image;
-        float top, bottom;  // px of the picture
+        float top, bottom; // px of the picture
         tColor shown;
     } bands[] = {
         {button.normalImage, 0, 50, kNormalColour},
@@ -110,7 +109,7 @@ TEST_F(GuiTest, PictureIsCutIntoThreeBandsOfTheTopLeftRegion)
 TEST_F(GuiTest, HitTestLeavesTheBorderPixelsOutside)
 {
     gGUI->clear();
-    const cGUIButton& button = addTestButton(clickFirst);  // x 100..250, y 200..250
+    const cGUIButton& button = addTestButton(clickFirst); // x 100..250, y 200..250
     const struct {
         int x, y;
         bool inside;
@@ -122,8 +121,7 @@ TEST_F(GuiTest, HitTestLeavesTheBorderPixelsOutside)
         EXPECT_EQ(button.contains(point.x, point.y), point.inside) << point.x << ", " << point.y;
 }
 
-struct cClickCase
-{
+struct cClickCase {
     const char* name;
     int pressX, pressY;
     int releaseX, releaseY;
@@ -220,7 +218,7 @@ TEST_F(GuiTest, LabelIsCentredOnTheButton)
     gGUI->clear();
     // A symmetric caption, so the centre of its ink is the centre of its layout.
     cGUIButton& button = gGUI->addButton("HUH", clickFirst, 100, 200, picture.name(), 150, 150);
-    button.labelColor = colorWhite;  // on the red normal band
+    button.labelColor = colorWhite; // on the red normal band
     gGraphics->beginFrame(true, colorBlack);
     gGUI->draw();
     std::vector<tColor> pixels;
@@ -229,8 +227,7 @@ TEST_F(GuiTest, LabelIsCentredOnTheButton)
     int left = width, right = -1, top = height, bottom = -1;
     for (int y = 200; y < 250; ++y) {
         for (int x = 100; x < 250; ++x) {
-            if (pixels[static_cast<size_t>(y * width + x)] != colorWhite)
-                continue;
+            if (pixels[static_cast<size_t>(y * width + x)] != colorWhite) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);

@@ -10,8 +10,7 @@
 
 namespace {
 
-class ParticleTest : public HeadlessGame
-{
+class ParticleTest : public HeadlessGame {
 protected:
     cParticleEffectManager& effects() { return *gGraphics->particleEffects; }
 
@@ -25,15 +24,13 @@ protected:
     static int visibleCount(const cParticleEffect& effect)
     {
         int visible = 0;
-        for (const cParticle& particle : effect.getParticles())
-            visible += particle.visible ? 1 : 0;
+        for (const cParticle& particle : effect.getParticles()) visible += particle.visible ? 1 : 0;
         return visible;
     }
 
     static void runUpdates(cParticleEffect& effect, int n)
     {
-        for (int i = 0; i < n; ++i)
-            effect.update();
+        for (int i = 0; i < n; ++i) effect.update();
     }
 };
 
@@ -55,8 +52,7 @@ TEST_F(ParticleTest, NinetyDegreesFliesStraightUp)
     effect.setCount(20);
     runUpdates(effect, 3);
     for (const cParticle& particle : effect.getParticles()) {
-        if (!particle.visible)
-            continue;
+        if (!particle.visible) continue;
         EXPECT_NEAR(particle.direction.x, 0.0f, 1e-6f);
         EXPECT_NEAR(particle.direction.y, -1.0f, 1e-6f);
     }
@@ -71,11 +67,9 @@ TEST_F(ParticleTest, SpeedNeverDropsBelowTheMinimum)
     particle.speed = 2.0f;
     particle.minSpeed = 1.5f;
     particle.setColor(colorWhite);
-    for (int i = 0; i < 5; ++i)
-        particle.update();
+    for (int i = 0; i < 5; ++i) particle.update();
     EXPECT_FLOAT_EQ(particle.speed, 1.75f);
-    for (int i = 0; i < 20; ++i)
-        particle.update();
+    for (int i = 0; i < 20; ++i) particle.update();
     EXPECT_FLOAT_EQ(particle.speed, 1.5f);
 }
 
@@ -99,7 +93,7 @@ TEST_F(ParticleTest, LimitedBurstIsRebornAtMostCountPlusOneTimesUntilRestarted)
 {
     cParticleEffect& effect = stillEffect();
     effect.limited = true;
-    effect.fade = 60;  // short lives, many rebirth chances
+    effect.fade = 60; // short lives, many rebirth chances
     effect.setCount(5);
     runUpdates(effect, 300);
     EXPECT_EQ(effect.spawned, 6u);
@@ -129,8 +123,7 @@ TEST_F(ParticleTest, EmptyAreaIsOnePixelAndParticlesAreCentredOnIt)
     }
 }
 
-struct cFadeCase
-{
+struct cFadeCase {
     std::uint8_t fade;
     int lowest, highest;
 };
@@ -215,8 +208,7 @@ TEST_F(ParticleTest, TagReachesEveryParticle)
     effect.setCount(4);
     effect.setTag(7);
     EXPECT_EQ(effect.getTag(), 7);
-    for (const cParticle& particle : effect.getParticles())
-        EXPECT_EQ(particle.tag, 7);
+    for (const cParticle& particle : effect.getParticles()) EXPECT_EQ(particle.tag, 7);
 }
 
 TEST_F(ParticleTest, ManagerHandsOutDenseIdsWithAPlaceholderAtZero)

@@ -9,15 +9,14 @@
 namespace {
 
 const char kTextureFolder[] = "assets/textures/";
-constexpr unsigned kStoredBlockMax = 65535;  // bytes of one uncompressed deflate block
+constexpr unsigned kStoredBlockMax = 65535; // bytes of one uncompressed deflate block
 
 std::uint32_t crc32(const std::vector<std::uint8_t>& bytes, std::size_t from)
 {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (std::size_t i = from; i < bytes.size(); ++i) {
         crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
@@ -34,8 +33,7 @@ std::uint32_t adler32(const std::vector<std::uint8_t>& bytes)
 
 void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void putChunk(std::vector<std::uint8_t>& file, const char type[5], const std::vector<std::uint8_t>& data)
@@ -52,7 +50,7 @@ std::vector<std::uint8_t> scanlines(unsigned width, unsigned height, const std::
 {
     std::vector<std::uint8_t> raw;
     for (unsigned y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
+        raw.push_back(0); // no filter
         for (unsigned x = 0; x < width; ++x) {
             const std::uint32_t pixel = argb[y * width + x];
             raw.insert(raw.end(), {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
@@ -72,7 +70,8 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw)
         out.push_back(last ? 1 : 0);
         out.insert(out.end(), {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
                                static_cast<std::uint8_t>(~length), static_cast<std::uint8_t>(~length >> 8)});
-        out.insert(out.end(), raw.begin() + static_cast<long>(offset), raw.begin() + static_cast<long>(offset + length));
+        out.insert(out.end(), raw.begin() + static_cast<long>(offset),
+                   raw.begin() + static_cast<long>(offset + length));
         offset += length;
     } while (offset < raw.size());
     putBigEndian(out, adler32(raw));
@@ -87,7 +86,7 @@ bool writePng(const std::string& path, unsigned width, unsigned height, const st
     std::vector<std::uint8_t> header;
     putBigEndian(header, width);
     putBigEndian(header, height);
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, not interlaced
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, no filter, not interlaced
     putChunk(file, "IHDR", header);
     putChunk(file, "IDAT", storedZlib(scanlines(width, height, argb)));
     putChunk(file, "IEND", {});
@@ -98,13 +97,11 @@ bool writePng(const std::string& path, unsigned width, unsigned height, const st
 
 cPictureFixture::cPictureFixture(const std::string& stem, unsigned width, unsigned height,
                                  const std::vector<std::uint32_t>& argb)
-    : fileName("test_" + stem + "_" + std::to_string(::getpid()) + ".png"), path(kTextureFolder + fileName)
+    : fileName("test_" + stem + "_" + std::to_string(::getpid()) + ".png"),
+      path(kTextureFolder + fileName)
 {
     std::filesystem::create_directories(kTextureFolder);
     writePng(path, width, height, argb);
 }
 
-cPictureFixture::~cPictureFixture()
-{
-    std::filesystem::remove(path);
-}
+cPictureFixture::~cPictureFixture() { std::filesystem::remove(path); }

@@ -8,8 +8,7 @@
 // Uncompressed 8-bit RGBA PNG; false when the file cannot be written.
 bool writePng(const std::string& path, unsigned width, unsigned height, const std::vector<std::uint32_t>& argb);
 
-class cPictureFixture
-{
+class cPictureFixture {
 public:
     // The file is named after stem and this process, so parallel test processes never share one.
     cPictureFixture(const std::string& stem, unsigned width, unsigned height, const std::vector<std::uint32_t>& argb);

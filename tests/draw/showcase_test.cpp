@@ -18,17 +18,19 @@ const destRect kTextArea = {40, 380, 760, 580};
 
 using ShowcaseTest = ServicesTest;
 
-void drawSheetFrame() {
+void drawSheetFrame()
+{
     const unsigned sheet = gTextures->loadTexture("sheet.png");
     cSprite frame(0, static_cast<int>(gAnimations->createFromSheet(sheet, 4, 100, 64, 64, {0, 64})));
     frame.setWorldSpace(false);
     frame.setPosition(100.0f, 100.0f);
-    frame.animState.frame = 2;  // the blue one
+    frame.animState.frame = 2; // the blue one
     frame.draw();
 }
 
 // marker.png: left half red, right half blue, top-right quarter transparent; scaled to 64 x 32 at (400, 300).
-void drawTurnedMarker() {
+void drawTurnedMarker()
+{
     cSprite marker(0, static_cast<int>(gTextures->loadImage("marker.png", {0.0f, 1.0f, 0.0f, 1.0f})));
     marker.setAnimated(false);
     marker.setWorldSpace(false);
@@ -40,10 +42,11 @@ void drawTurnedMarker() {
     marker.draw();
 }
 
-void drawAlignments(cFontManager& fonts) {
+void drawAlignments(cFontManager& fonts)
+{
     const unsigned font = fonts.loadFont("Liberation Sans", true, 24, true, false);
     const unsigned kFormats[] = {0x0, 0x1, 0x2, 0x4, 0x5, 0x6, 0x8, 0x9, 0xA};
-    const char* const kNames[] = {"left top",    "centre top",    "right top",    "left middle", "centre middle",
+    const char* const kNames[] = {"left top",     "centre top",  "right top",     "left middle", "centre middle",
                                   "right middle", "left bottom", "centre bottom", "right bottom"};
     for (int i = 0; i < 9; ++i) {
         fonts.drawTextShadowed(font, kNames[i], &kTextArea, colorBlack, 0x40000000, kFormats[i]);
@@ -52,7 +55,8 @@ void drawAlignments(cFontManager& fonts) {
     fonts.drawText(title, "Glimmerdash", 250, 20, colorPurple);
 }
 
-TEST_F(ShowcaseTest, SheetFrameTurnedMirroredSpriteAndAlignedText) {
+TEST_F(ShowcaseTest, SheetFrameTurnedMirroredSpriteAndAlignedText)
+{
     cFontManager fonts(gGraphics);
     clearToWhite();
     drawSheetFrame();
@@ -72,7 +76,8 @@ TEST_F(ShowcaseTest, SheetFrameTurnedMirroredSpriteAndAlignedText) {
 }
 
 // A device or a full disk must make the save fail, never report a truncated picture as written.
-TEST_F(ShowcaseTest, SavingToAFileThatCannotHoldThePictureFails) {
+TEST_F(ShowcaseTest, SavingToAFileThatCannotHoldThePictureFails)
+{
     clearToWhite();
     std::string error;
     EXPECT_FALSE(savePicturePng("/dev/full", error));
@@ -80,4 +85,4 @@ TEST_F(ShowcaseTest, SavingToAFileThatCannotHoldThePictureFails) {
     EXPECT_FALSE(savePicturePng("/nonexistent-folder/picture.png", error));
 }
 
-}  // namespace
+} // namespace

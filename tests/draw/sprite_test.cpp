@@ -15,7 +15,8 @@ constexpr unsigned kFrameMs = 100;
 using SpriteTest = ServicesTest;
 
 // A sprite of image 0: an untextured 32 x 32 quad in its colour.
-cSprite flatSprite(float x, float y, bool worldSpace) {
+cSprite flatSprite(float x, float y, bool worldSpace)
+{
     cSprite sprite(0, 0);
     sprite.setAnimated(false);
     sprite.setColor(colorRed);
@@ -24,7 +25,8 @@ cSprite flatSprite(float x, float y, bool worldSpace) {
     return sprite;
 }
 
-TEST_F(SpriteTest, PositionsTruncateTowardZeroAndWorldSpaceSubtractsTheCamera) {
+TEST_F(SpriteTest, PositionsTruncateTowardZeroAndWorldSpaceSubtractsTheCamera)
+{
     const struct {
         const char* name;
         float x;
@@ -50,7 +52,8 @@ TEST_F(SpriteTest, PositionsTruncateTowardZeroAndWorldSpaceSubtractsTheCamera) {
     }
 }
 
-TEST_F(SpriteTest, ScaleSetsTheDrawnSizeAndTheMeasuredWidth) {
+TEST_F(SpriteTest, ScaleSetsTheDrawnSizeAndTheMeasuredWidth)
+{
     cSprite sprite = flatSprite(10.0f, 10.0f, false);
     sprite.scaleX = 2.0f;
     sprite.scaleY = 0.5f;
@@ -64,7 +67,8 @@ TEST_F(SpriteTest, ScaleSetsTheDrawnSizeAndTheMeasuredWidth) {
     EXPECT_EQ(ink.bottom - ink.top, 16);
 }
 
-TEST_F(SpriteTest, DrawAtDrawsThereAndKeepsThePosition) {
+TEST_F(SpriteTest, DrawAtDrawsThereAndKeepsThePosition)
+{
     cSprite sprite = flatSprite(300.0f, 300.0f, false);
     clearToWhite();
     sprite.drawAt(10.0f, 20.0f);
@@ -76,7 +80,8 @@ TEST_F(SpriteTest, DrawAtDrawsThereAndKeepsThePosition) {
     EXPECT_FLOAT_EQ(sprite.getY(), 300.0f);
 }
 
-TEST_F(SpriteTest, InvisibleSpritesDrawNothingButStillAnimate) {
+TEST_F(SpriteTest, InvisibleSpritesDrawNothingButStillAnimate)
+{
     const unsigned id = gAnimations->createAnimation({0, 0}, kFrameMs);
     cSprite sprite(0, static_cast<int>(id));
     sprite.visible = false;
@@ -89,7 +94,8 @@ TEST_F(SpriteTest, InvisibleSpritesDrawNothingButStillAnimate) {
     EXPECT_EQ(sprite.animState.frame, 1u);
 }
 
-TEST_F(SpriteTest, StoppedSpritesHoldTheirFrameUntilResetOrResumed) {
+TEST_F(SpriteTest, StoppedSpritesHoldTheirFrameUntilResetOrResumed)
+{
     const unsigned id = gAnimations->createAnimation({0, 0, 0}, kFrameMs);
     cSprite sprite(0, static_cast<int>(id));
     advanceVirtualClock(0.2);
@@ -104,7 +110,8 @@ TEST_F(SpriteTest, StoppedSpritesHoldTheirFrameUntilResetOrResumed) {
     EXPECT_FALSE(sprite.animState.stopped);
 }
 
-TEST_F(SpriteTest, PlainImageSpritesIgnoreAnimationCalls) {
+TEST_F(SpriteTest, PlainImageSpritesIgnoreAnimationCalls)
+{
     cSprite sprite = flatSprite(0.0f, 0.0f, false);
     sprite.animState.frame = 3;
     advanceVirtualClock(1.0);
@@ -113,7 +120,8 @@ TEST_F(SpriteTest, PlainImageSpritesIgnoreAnimationCalls) {
     EXPECT_EQ(sprite.animState.frame, 3u);
 }
 
-TEST_F(SpriteTest, AnimatedSpritesMeasureTheFirstFrame) {
+TEST_F(SpriteTest, AnimatedSpritesMeasureTheFirstFrame)
+{
     const unsigned sheet = gTextures->loadTexture("sheet.png");
     const unsigned narrow = gTextures->createImage(sheet, {0.0f, 16.0f / 256.0f, 0.0f, 0.25f});
     const unsigned wide = gTextures->createImage(sheet, {0.0f, 32.0f / 256.0f, 0.0f, 0.25f});
@@ -125,7 +133,8 @@ TEST_F(SpriteTest, AnimatedSpritesMeasureTheFirstFrame) {
     EXPECT_FLOAT_EQ(empty.getWidth(), 32.0f) << "an animation without frames measures as image 0";
 }
 
-TEST(SpritePool, IdsCountFromOneAndRestartAfterClear) {
+TEST(SpritePool, IdsCountFromOneAndRestartAfterClear)
+{
     cSpritePool pool;
     cSprite* first = pool.createSprite(5);
     cSprite* second = pool.createSprite(6);
@@ -140,4 +149,4 @@ TEST(SpritePool, IdsCountFromOneAndRestartAfterClear) {
     EXPECT_EQ(pool.createSprite(7)->id, 1);
 }
 
-}  // namespace
+} // namespace

@@ -41,7 +41,10 @@ protected:
 
 TEST_F(EnemyTest, SpawnPlacesEachKindAroundItsPoint)
 {
-    struct Case { int kind; float x, y, vx, speed; };
+    struct Case {
+        int kind;
+        float x, y, vx, speed;
+    };
     const Case cases[] = {
         {0, 300, 200, 1.0f, 1.5f}, {3, 300, 200, 1.0f, 1.5f}, {7, 260, -150, 0, 0},
         {8, 250, 150, 0, 0},       {9, 250, 170, 0, 0},
@@ -164,7 +167,10 @@ TEST_F(EnemyTest, ThePictureFollowsTheSwingingDirection)
 
 TEST_F(EnemyTest, APenBumpsIntoAWallMetTooSoonAndTurnsOtherwise)
 {
-    struct Case { int walked; int state; };
+    struct Case {
+        int walked;
+        int state;
+    };
     const Case cases[] = {{19, 4}, {20, 2}};
     for (const Case& c : cases) {
         cEnemy* pen = penOnGround(kRightWallX - 48.0f, kFloorTop);
@@ -193,7 +199,7 @@ TEST_F(EnemyTest, ABumpedPenPlaysItsSequenceRestsFiveSecondsAndWalksOn)
         if (behavior->state == 5) ++restingFrames;
     }
     const std::vector<int> expected = {behavior->bumpAAnimation, behavior->bumpBAnimation, behavior->bumpCAnimation,
-                                       behavior->restAnimation, behavior->getUpAnimation, behavior->walkAnimation};
+                                       behavior->restAnimation,  behavior->getUpAnimation, behavior->walkAnimation};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(restingFrames, 300);
     EXPECT_EQ(behavior->facing, kFacingRight) << "walks on the same way";

@@ -61,10 +61,7 @@ void GameplayTest::SetUp()
     }
 }
 
-cTile& GameplayTest::tile(int column, int row)
-{
-    return gGraphics->tileMap->tileAt(column, row);
-}
+cTile& GameplayTest::tile(int column, int row) { return gGraphics->tileMap->tileAt(column, row); }
 
 cTile& GameplayTest::wall(int column, int row)
 {
@@ -120,15 +117,9 @@ void GameplayTest::holdKeys(std::initializer_list<unsigned char> keys)
     }
 }
 
-void GameplayTest::releaseKeys()
-{
-    std::memset(gInput->keys, 0, sizeof gInput->keys);
-}
+void GameplayTest::releaseKeys() { std::memset(gInput->keys, 0, sizeof gInput->keys); }
 
-void GameplayTest::holdMouseButton(bool down)
-{
-    gInput->mouseState.buttons[kMouseLeft] = down ? kKeyDown : 0;
-}
+void GameplayTest::holdMouseButton(bool down) { gInput->mouseState.buttons[kMouseLeft] = down ? kKeyDown : 0; }
 
 void GameplayTest::moveCursor(int x, int y)
 {

@@ -181,7 +181,7 @@ TEST_F(GameplayTest, PowerUpDurationsAndTheBlackTint)
         tColor colour;
         float seconds;
     };
-    const cCase cases[] = {{colorGreen, 25.0f}, {colorBrown, 25.0f}, {colorPurple, 20.0f},
+    const cCase cases[] = {{colorGreen, 25.0f}, {colorBrown, 25.0f},   {colorPurple, 20.0f},
                            {colorRed, 10.0f},   {colorYellow, 100.0f}, {kBlackPowerUp, 100.0f}};
     cPlayer* p = makePlayer(100.0f, kStandingY);
     for (const cCase& c : cases) {

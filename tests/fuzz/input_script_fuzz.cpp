@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cInputScript script;
     std::string error;
     if (!script.parse(text, error)) {
-        if (error.empty())
-            std::abort(); // a refusal always says why
+        if (error.empty()) std::abort(); // a refusal always says why
         return 0;
     }
     cInputSnapshot snapshot;
@@ -29,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         snapshot = {};
         script.read(snapshot);
     }
-    if (script.framesRead() != kFramesRead)
-        std::abort();
+    if (script.framesRead() != kFramesRead) std::abort();
     return 0;
 }

@@ -45,8 +45,8 @@ cTile& corner() { return gGraphics->tileMap->tileAt(0, 0); }
 
 cLevelMarks marksNow()
 {
-    return {gGame->levelWidth, gGame->levelHeight, gGame->playerStartX, gGame->playerStartY,
-            gTextures->textureCount(), corner().solid, cTrigger::first()};
+    return {gGame->levelWidth,         gGame->levelHeight, gGame->playerStartX, gGame->playerStartY,
+            gTextures->textureCount(), corner().solid,     cTrigger::first()};
 }
 
 void markRunningLevel()
@@ -61,27 +61,22 @@ std::filesystem::path levelFolder;
 void startGameOnce()
 {
     static bool started = false;
-    if (started)
-        return;
+    if (started) return;
     started = true;
-    if (chdir(GLIMMERDASH_SOURCE_DIR) != 0)
-        std::abort();
+    if (chdir(GLIMMERDASH_SOURCE_DIR) != 0) std::abort();
     static cInputScript noInput;
     useHeadlessDrivers();
     useVirtualClock();
     gInputSource = &noInput;
-    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight))
-        std::abort();
+    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) std::abort();
     startUp();
-    if (!gRunning)
-        std::abort();
+    if (!gRunning) std::abort();
     levelFolder = std::filesystem::temp_directory_path() / ("glimmerdash-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(levelFolder);
     std::filesystem::copy_file("tests/fixtures/levels/fixture_room.qmtl", levelFolder / "fixture_room.qmtl",
                                std::filesystem::copy_options::overwrite_existing);
     gLevelFolder = levelFolder.string() + "/";
-    if (!gGame->loadLevel("fixture_room.qmtl"))
-        std::abort();
+    if (!gGame->loadLevel("fixture_room.qmtl")) std::abort();
     markRunningLevel();
     std::atexit([] {
         shutDown();

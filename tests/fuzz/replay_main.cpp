@@ -30,8 +30,7 @@ int main(int argc, char** argv)
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.starts_with("-"))
-            continue;
+        if (argument.starts_with("-")) continue;
         if (std::filesystem::is_directory(argument)) {
             for (const auto& entry : std::filesystem::directory_iterator(argument)) {
                 if (entry.is_regular_file()) {

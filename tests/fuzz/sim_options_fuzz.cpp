@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             current += c;
         }
     }
-    if (!current.empty())
-        arguments.push_back(current);
+    if (!current.empty()) arguments.push_back(current);
 
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -31,15 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cSimOptions options;
     std::string error;
     if (!parseSimOptions(static_cast<int>(arguments.size()), argv.data(), options, error)) {
-        if (error.empty())
-            std::abort();
+        if (error.empty()) std::abort();
         return 0;
     }
-    if (options.frames < 0 || (!options.autopilot.empty() && !options.inputPath.empty()))
-        std::abort();
+    if (options.frames < 0 || (!options.autopilot.empty() && !options.inputPath.empty())) std::abort();
     for (const cShot& shot : options.shots) {
-        if (shot.frame < 1 || shot.path.empty())
-            std::abort();
+        if (shot.frame < 1 || shot.path.empty()) std::abort();
     }
     return 0;
 }

@@ -14,8 +14,7 @@
 
 namespace {
 
-class FrontEndTest : public HeadlessGame
-{
+class FrontEndTest : public HeadlessGame {
 protected:
     void SetUp() override
     {
@@ -90,8 +89,8 @@ TEST_F(FrontEndTest, SplashEndsAfterFourteenSecondsOnItsOwnClock)
 
 TEST_F(FrontEndTest, EscapeQuitsFromTheTitleAndLeadsBackToItFromEveryOtherScreen)
 {
-    for (int enterState : {kStateEnterOptions, kStateEnterPrompt, kStateEnterCredits, kStateEnterWin,
-                           kStateEnterLose}) {
+    for (int enterState :
+         {kStateEnterOptions, kStateEnterPrompt, kStateEnterCredits, kStateEnterWin, kStateEnterLose}) {
         enterScreen(enterState);
         scriptFromNext(1, "down ESCAPE");
         runFrames(1);
@@ -132,8 +131,8 @@ TEST_F(FrontEndTest, HoldingTheMouseButtonOnTheTitleKeepsTheFiveBurstsAtTheCurso
     scriptFromNext(1, "mouse 400 300");
     scriptFromNext(1, "button 0");
     scriptFromNext(2, "mouse 200 100");
-    script((std::to_string(input.framesRead() + 2) + "-" + std::to_string(input.framesRead() + 4) + " button 0")
-               .c_str());
+    script(
+        (std::to_string(input.framesRead() + 2) + "-" + std::to_string(input.framesRead() + 4) + " button 0").c_str());
     runFrames(1);
     for (unsigned id = 1; id <= 5; ++id) {
         EXPECT_EQ(effect(id).getX(), 400.0f);

@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-class ScoringTest : public HeadlessGame
-{
+class ScoringTest : public HeadlessGame {
 protected:
     void levelTook(double seconds)
     {
@@ -19,8 +18,7 @@ protected:
 
 TEST_F(ScoringTest, ExitBonusFollowsTheTimeBoundaries)
 {
-    struct cBonusCase
-    {
+    struct cBonusCase {
         double seconds;
         int crayonLeft;
         int bonus;
@@ -88,8 +86,7 @@ TEST_F(ScoringTest, RestartingALiveAttemptTakesItsPointsAndLivesBack)
 
 TEST_F(ScoringTest, RestartingTakesBackOnlyTheLivesTheAttemptWasGiven)
 {
-    struct cAttemptCase
-    {
+    struct cAttemptCase {
         const char* what;
         int lives;        // at the start of the attempt
         int livesAwarded; // at the start of the attempt
@@ -151,8 +148,7 @@ TEST_F(ScoringTest, FinishingTheGameBanksTheLastStage)
 
 TEST_F(ScoringTest, TransitionsWriteTheirEnterStates)
 {
-    struct cTransitionCase
-    {
+    struct cTransitionCase {
         tAction action;
         int state;
     };
@@ -174,8 +170,7 @@ TEST_F(ScoringTest, TransitionsWriteTheirEnterStates)
 
 TEST_F(ScoringTest, WarpLeadsToABonusStageOnlyFromStagesOneAndTwo)
 {
-    struct cWarpCase
-    {
+    struct cWarpCase {
         int from;
         int to;
     };

@@ -13,8 +13,7 @@ TEST(VolumeSliderTest, TenStepsCrossTheWholeRangeExactlyAndTheEndsHold)
 {
     cVolumeSlider slider(0.0f, 0.0f);
     EXPECT_EQ(slider.value, 1.0f);
-    for (int i = 0; i < 9; ++i)
-        slider.adjust(-kVolumeStep);
+    for (int i = 0; i < 9; ++i) slider.adjust(-kVolumeStep);
     EXPECT_GT(slider.value, 0.0999f);
     EXPECT_LT(slider.value, 0.1f);
     slider.adjust(-kVolumeStep);

@@ -17,8 +17,7 @@ TEST(WipeStep, EvenTilesGoDownLeftOddTilesUpRight)
 
 TEST(WipeStep, LeavesTheScreenOnlyPastTheLimits)
 {
-    struct cLimitCase
-    {
+    struct cLimitCase {
         int index;
         float x, y;
         bool offScreen;

@@ -40,8 +40,8 @@ protected:
 
     void report(const char* what)
     {
-        std::cout << what << ": " << frames << " frames (" << frames / kFramesPerSecond << " s), score "
-                  << gGame->score << ", points this level " << gGame->pointsBank << "\n";
+        std::cout << what << ": " << frames << " frames (" << frames / kFramesPerSecond << " s), score " << gGame->score
+                  << ", points this level " << gGame->pointsBank << "\n";
     }
 
     std::unique_ptr<cAutopilot> pilot;
@@ -50,7 +50,7 @@ protected:
 
 struct StageCase {
     const char* testName;
-    tAction start;      // the game's own way into the stage, as its exits and warps call it
+    tAction start; // the game's own way into the stage, as its exits and warps call it
     const cRoute* route;
     int leadsTo;
     int frameLimit;
@@ -182,9 +182,10 @@ TEST_F(Autopilot, WholeGameFromTheSplashToTheWinScreen)
             if (state % 2 == 1) odd.push_back(state);
         return odd;
     }();
-    EXPECT_EQ(enterStates, (std::vector<int>{kStateEnterSplash, kStateEnterTitle, kStateEnterPrompt, kStateEnterPractice,
-                                             kStateEnterStage1, kStateEnterBonusStage2, kStateEnterStage2,
-                                             kStateEnterBonusStage3, kStateEnterStage3, kStateEnterWin}));
+    EXPECT_EQ(enterStates,
+              (std::vector<int>{kStateEnterSplash, kStateEnterTitle, kStateEnterPrompt, kStateEnterPractice,
+                                kStateEnterStage1, kStateEnterBonusStage2, kStateEnterStage2, kStateEnterBonusStage3,
+                                kStateEnterStage3, kStateEnterWin}));
 }
 
 // The players stand still while the floor crumbles under them; when they fall the match starts again.

@@ -14,8 +14,7 @@ constexpr std::size_t kSize = 128;
 std::vector<void*> allocateMany(cBlockPool& pool, std::size_t n, std::size_t size = kSize)
 {
     std::vector<void*> blocks;
-    for (std::size_t i = 0; i < n; ++i)
-        blocks.push_back(pool.allocate(size));
+    for (std::size_t i = 0; i < n; ++i) blocks.push_back(pool.allocate(size));
     return blocks;
 }
 
@@ -58,12 +57,12 @@ TEST(BlockPoolTest, ReleasesOfForeignMisalignedDoubleOrWronglySizedBlocksAreIgno
     pool.release(blocks[3], kSize);
     const std::size_t freeAfterOne = pool.freeCount(kSize);
 
-    pool.release(blocks[3], kSize);                                    // already free
-    pool.release(static_cast<std::byte*>(blocks[4]) + 8, kSize);       // inside a block
-    pool.release(&local, kSize);                                       // not from the pool
+    pool.release(blocks[3], kSize);                              // already free
+    pool.release(static_cast<std::byte*>(blocks[4]) + 8, kSize); // inside a block
+    pool.release(&local, kSize);                                 // not from the pool
     pool.release(nullptr, kSize);
-    pool.release(blocks[4], 64);                                       // another size's chunks
-    pool.release(blocks[4], 32);                                       // a size never asked for
+    pool.release(blocks[4], 64); // another size's chunks
+    pool.release(blocks[4], 32); // a size never asked for
     EXPECT_EQ(pool.freeCount(kSize), freeAfterOne);
     EXPECT_EQ(pool.freeCount(64), kBlocksPerChunk - 1);
     EXPECT_EQ(pool.allocate(kSize), blocks[3]);
@@ -79,9 +78,8 @@ TEST(BlockPoolTest, HintsLiveInTheProcessPool)
     delete first;
     EXPECT_EQ(gBlockPool.freeCount(sizeof(cHint)), freeWithOne + 1);
     std::vector<cHint*> hints;
-    for (std::size_t i = 0; i <= freeWithOne; ++i)
-        hints.push_back(new cHint(kHintTypeCount, 0.0f, 0.0f));
-    EXPECT_EQ(static_cast<const void*>(hints.back()), firstBlock); // the freed block comes back after the ones free before it
-    for (cHint* hint : hints)
-        delete hint;
+    for (std::size_t i = 0; i <= freeWithOne; ++i) hints.push_back(new cHint(kHintTypeCount, 0.0f, 0.0f));
+    EXPECT_EQ(static_cast<const void*>(hints.back()),
+              firstBlock); // the freed block comes back after the ones free before it
+    for (cHint* hint : hints) delete hint;
 }

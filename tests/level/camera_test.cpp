@@ -7,7 +7,13 @@ namespace {
 
 TEST(Camera, FollowsWithAMarginAndClampsToTheLevel)
 {
-    struct Case { const char* what; cCameraPoint camera; float px, py; int width, height; int x, y; };
+    struct Case {
+        const char* what;
+        cCameraPoint camera;
+        float px, py;
+        int width, height;
+        int x, y;
+    };
     const Case cases[] = {
         {"player inside the margins", {0, 0}, 400, 300, 1600, 1200, 0, 0},
         {"player past the right margin", {0, 0}, 1000, 300, 1600, 1200, 500, 0},

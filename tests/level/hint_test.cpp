@@ -15,8 +15,7 @@ using HintTest = LevelTest;
 
 TEST_F(HintTest, EachTypeShowsItsWholePictureAtItsWorldPosition)
 {
-    struct cCase
-    {
+    struct cCase {
         unsigned type;
         int width, height; // px of the picture file
     };

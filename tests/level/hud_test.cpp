@@ -15,10 +15,7 @@ using Hud = LevelTest;
 
 constexpr int kIconCentreY = kLifeIconY + 16;
 
-int iconCentreX(int i)
-{
-    return kLifeIconX + kLifeIconStepPx * i + 16;
-}
+int iconCentreX(int i) { return kLifeIconX + kLifeIconStepPx * i + 16; }
 
 TEST_F(Hud, ALifeIconStandsForEachLife)
 {
@@ -57,7 +54,10 @@ TEST_F(Hud, TheCrayonGaugeShowsTheShareOfBlocksLeft)
 
 TEST(HudTime, ShowsWholeSecondsAndNeverLessThanZero)
 {
-    struct Case { float remaining; int shown; };
+    struct Case {
+        float remaining;
+        int shown;
+    };
     const Case cases[] = {{254.0f, 254}, {3.99f, 3}, {0.5f, 0}, {0.0f, 0}, {-2.5f, 0}};
     for (const Case& c : cases) EXPECT_EQ(hudSeconds(c.remaining), c.shown) << c.remaining;
 }

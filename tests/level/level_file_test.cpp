@@ -48,7 +48,12 @@ TEST(LevelFile, ReadsNamesSizePointsAndTilesRowByRow)
     EXPECT_EQ(level->exitX, 24);
     EXPECT_EQ(level->exitY, 31);
 
-    struct Expected { int column, row; bool solid; int index; bool front; };
+    struct Expected {
+        int column, row;
+        bool solid;
+        int index;
+        bool front;
+    };
     const Expected expected[] = {
         {0, 0, true, 1, false},
         {1, 0, false, 64, false},
@@ -121,7 +126,11 @@ TEST(LevelFile, AHeaderLineOfThirtyOneCharactersIsRead)
 
 TEST(LevelFile, MalformedFilesAreRefusedWithTheLineWhereReadingStopped)
 {
-    struct Case { const char* what; std::string text; int line; };
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;
+    };
     std::string longName = levelText("1 1", "F 0 F ,");
     longName.replace(longName.find("tiles_test.png"), 14, std::string(32, 'a'));
     std::string longLabel = levelText("1 1", "F 0 F ,");
@@ -162,7 +171,11 @@ TEST(LevelFile, MalformedFilesAreRefusedWithTheLineWhereReadingStopped)
 // Points must lie in the level's pixel area: [0, 32 x columns) by [0, 32 x rows).
 TEST(LevelFile, StartAndExitOutsideTheLevelAreRefusedOnTheirLine)
 {
-    struct Case { const char* what; std::string points; int line; };
+    struct Case {
+        const char* what;
+        std::string points;
+        int line;
+    };
     // clang-format off
     const Case cases[] = {
         {"start left of the level", "-1 0\nExit:\n0 0", 16},
@@ -186,7 +199,10 @@ TEST(LevelFile, StartAndExitOutsideTheLevelAreRefusedOnTheirLine)
 // Files of tests/fixtures/levels/: the room fixture with one point moved out or one name spoilt.
 TEST(LevelFile, FixturesWithAPointOutsideOrAControlCharacterInANameAreRefused)
 {
-    struct Case { const char* file; int line; };
+    struct Case {
+        const char* file;
+        int line;
+    };
     const Case cases[] = {
         {"start_far_right.qmtl", 16}, {"start_int_max.qmtl", 16}, {"exit_int_max.qmtl", 18},
         {"nul_in_tileset.qmtl", 4},   {"nul_music.qmtl", 12},     {"escape_in_music.qmtl", 12},
@@ -206,7 +222,10 @@ TEST(LevelFile, FixturesWithAPointOutsideOrAControlCharacterInANameAreRefused)
 
 TEST(LevelFile, OnlyBareNamesAreAccepted)
 {
-    struct Case { const char* name; bool safe; };
+    struct Case {
+        const char* name;
+        bool safe;
+    };
     // clang-format off
     const Case cases[] = {
         {"tiles_meadow.png", true},   {"Seriffic Grunge.ttf", true}, {"", true},
@@ -218,8 +237,8 @@ TEST(LevelFile, OnlyBareNamesAreAccepted)
     for (const Case& c : cases) EXPECT_EQ(isBareAssetName(c.name), c.safe) << c.name;
 
     using namespace std::string_literals;
-    for (const std::string& name : {"tiles_practice.png\0junk"s, "\0practice.mp3"s, "tab\tname.png"s, "\x1b[2J.mp3"s,
-                                     "del\x7f.png"s})
+    for (const std::string& name :
+         {"tiles_practice.png\0junk"s, "\0practice.mp3"s, "tab\tname.png"s, "\x1b[2J.mp3"s, "del\x7f.png"s})
         EXPECT_FALSE(isBareAssetName(name)) << name.size() << " bytes";
 }
 

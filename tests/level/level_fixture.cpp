@@ -46,8 +46,8 @@ void LevelTest::writeLevel(const std::string& name, const std::string& text)
 
 void LevelTest::enterBareLevel(const char* file, float timeLimitSeconds)
 {
-    const cStageSetup bare = {file, kStateStage1, 1, 1, timeLimitSeconds, 50, startStage2, false, false,
-                              cStageFacts{}, {}, {}, {}, {}, {}};
+    const cStageSetup bare = {
+        file, kStateStage1, 1, 1, timeLimitSeconds, 50, startStage2, false, false, cStageFacts{}, {}, {}, {}, {}, {}};
     gGame->restartLevel = startStage1;
     setupSingleStage(*gGame, bare);
     gGame->afterEnter();

@@ -12,15 +12,12 @@
 
 namespace {
 
-cTile& tileAt(int c, int r)
-{
-    return gGraphics->tileMap->tileAt(c, r);
-}
+cTile& tileAt(int c, int r) { return gGraphics->tileMap->tileAt(c, r); }
 
 std::string header(const std::string& tileset = "tiles_test.png", const std::string& music = "tune.mp3")
 {
-    return "level\nfor\ntests\n" + tileset + "\nBackdrop 1:\nb1.png\nBackdrop 2:\nb2.png\nBackdrop 3:\nb3.png\nMusic:\n" +
-           music + "\nSize:\n";
+    return "level\nfor\ntests\n" + tileset +
+           "\nBackdrop 1:\nb1.png\nBackdrop 2:\nb2.png\nBackdrop 3:\nb3.png\nMusic:\n" + music + "\nSize:\n";
 }
 
 std::string level(const std::string& size, const std::string& tiles, const std::string& top = header())
@@ -59,7 +56,12 @@ TEST_F(LevelLoader, AMixedCaseNameOpensTheLowerCaseFile)
 TEST_F(LevelLoader, TilesTakeTheirRecordsFlags)
 {
     ASSERT_TRUE(gGame->loadLevel(kFixtureRoom));
-    struct Case { const char* what; int c, r; bool solid, visible, front; int index; };
+    struct Case {
+        const char* what;
+        int c, r;
+        bool solid, visible, front;
+        int index;
+    };
     const Case cases[] = {
         {"wall", 0, 0, true, true, false, 2},
         {"empty", 1, 0, false, false, false, 64},
@@ -103,7 +105,10 @@ TEST_F(LevelLoader, BadFilesAreRefusedWithNothingOfTheRunningLevelTouched)
 
     std::string longLine = header();
     longLine.replace(longLine.find("tiles_test.png"), 14, std::string(32, 'x'));
-    struct Case { const char* what; std::string text; };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
     const Case cases[] = {
         {"header line of 32 characters", level("1 1", "F 0 F ,", longLine)},
         {"size not a number", level("x 1", "F 0 F ,")},
@@ -135,7 +140,10 @@ TEST_F(LevelLoader, AStageWhoseFileCannotBeOpenedGoesToTheTitleMenu)
 
 TEST_F(LevelLoader, LevelsFromOneTileToTheWholeGridLoadAndPlay)
 {
-    struct Case { const char* name; int columns, rows; };
+    struct Case {
+        const char* name;
+        int columns, rows;
+    };
     const Case cases[] = {{"one.qmtl", 1, 1}, {"whole.qmtl", 500, 500}};
     for (const Case& c : cases) {
         writeLevel(c.name, level(std::to_string(c.columns) + " " + std::to_string(c.rows),

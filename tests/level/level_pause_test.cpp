@@ -33,8 +33,8 @@ protected:
 TEST_F(LevelPause, ADrawnBlockStandsItsFourSecondsAroundAPause)
 {
     enterBareLevel(); // 640 x 480, centred: screen (400, 200) is world (320, 140), tile (10, 4)
-    const std::string draw = std::to_string(nextFrame()) + " mouse 400 200\n" + std::to_string(nextFrame() + 1) +
-                             " button 0\n";
+    const std::string draw =
+        std::to_string(nextFrame()) + " mouse 400 200\n" + std::to_string(nextFrame() + 1) + " button 0\n";
     script(draw.c_str());
     runFrames(2);
     const cTile& block = gGraphics->tileMap->tileAt(10, 4);
@@ -59,7 +59,10 @@ TEST_F(LevelPause, NothingTimedInTheLevelRunsOnWhilePaused)
     auto* bebo = new cCollectible(200.0f, 300.0f, colorRed);
     gGame->player1->setPowerUp(colorGreen);
     runFrames(30);
-    struct Timed { const char* what; const cTimer& timer; };
+    struct Timed {
+        const char* what;
+        const cTimer& timer;
+    };
     const Timed timed[] = {
         {"the chalk's behaviour", chalk->behavior->timer},
         {"the Bebo's eye", bebo->blinkTimer},
@@ -92,8 +95,8 @@ TEST_F(LevelPause, LosingTheFocusLetsGoOfTheKeysAndPausesUntilThePlayerResumes)
     enterBareLevel();
     runFrames(1);
     const int first = nextFrame();
-    script((std::to_string(first) + "-" + std::to_string(first + 200) + " down RIGHT\n" +
-            std::to_string(first + 20) + "-" + std::to_string(first + 139) + " unfocused\n")
+    script((std::to_string(first) + "-" + std::to_string(first + 200) + " down RIGHT\n" + std::to_string(first + 20) +
+            "-" + std::to_string(first + 139) + " unfocused\n")
                .c_str());
     runFrames(20);
     const float x = gGame->player1->sprite->x;

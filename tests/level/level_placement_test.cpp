@@ -21,17 +21,17 @@ namespace {
 
 constexpr int kTilePx = 32;
 constexpr int kPlayerW = 48, kPlayerH = 96, kPlayerRadius = 24;
-constexpr int kFeetSinkPx = 32;        // a walker placed with its feet in the ground is pushed up onto it
-constexpr int kJumpRisePx = 133;       // a plain jump
-constexpr int kHighJumpRisePx = 215;   // with the green power-up
-constexpr int kChalkSidePx = 100;      // placed by its centre
+constexpr int kFeetSinkPx = 32;      // a walker placed with its feet in the ground is pushed up onto it
+constexpr int kJumpRisePx = 133;     // a plain jump
+constexpr int kHighJumpRisePx = 215; // with the green power-up
+constexpr int kChalkSidePx = 100;    // placed by its centre
 constexpr int kPlaneW = 100, kPlaneH = 60;
 constexpr float kSpiderTapePx = 300.0f;
 constexpr float kSpiderSwingRadians = 1.047198f;
 constexpr int kPowerUpRadius = 10, kBeboRadius = 36, kExitRadius = 30;
 constexpr int kBeboHalfPx = 36;
 constexpr int kFallSearchRows = 40;
-constexpr int kSignSinkPx = 8;         // a sign may stand a little into the ground
+constexpr int kSignSinkPx = 8; // a sign may stand a little into the ground
 
 // clang-format off
 const char* const kHintImages[] = {
@@ -49,8 +49,8 @@ public:
     cGrid(cLevelFile file, std::span<const cFloorPlacement> floors) : level(std::move(file))
     {
         for (const cFloorPlacement& f : floors)
-            for (int i = 0; i < f.length; ++i) floorPieces.insert({static_cast<int>(f.column) + 1 + i,
-                                                                   static_cast<int>(f.row)});
+            for (int i = 0; i < f.length; ++i)
+                floorPieces.insert({static_cast<int>(f.column) + 1 + i, static_cast<int>(f.row)});
     }
 
     bool solid(int c, int r) const
@@ -198,7 +198,8 @@ TEST_P(StagePlacement, FloorsLieOverADrop)
 {
     for (const cFloorPlacement& f : stage.floors) {
         bool drop = false;
-        for (int i = 0; i < f.length; ++i) drop |= !grid.solid(static_cast<int>(f.column) + 1 + i, static_cast<int>(f.row) + 1);
+        for (int i = 0; i < f.length; ++i)
+            drop |= !grid.solid(static_cast<int>(f.column) + 1 + i, static_cast<int>(f.row) + 1);
         EXPECT_TRUE(drop) << "floor at column " << f.column << ", row " << f.row;
     }
 }
@@ -221,8 +222,8 @@ TEST_P(StagePlacement, PlayerCanTouchEveryBeboPowerUpAndTheExit)
             << "Bebo at " << b.x << ", " << b.y;
     for (const cPowerUpPlacement& p : stage.powerUps)
         EXPECT_TRUE(grid.touchable(p.x, p.y, kPowerUpRadius, rise)) << "power-up at " << p.x << ", " << p.y;
-    EXPECT_TRUE(grid.touchable(static_cast<float>(grid.level.exitX), static_cast<float>(grid.level.exitY),
-                               kExitRadius, kJumpRisePx));
+    EXPECT_TRUE(grid.touchable(static_cast<float>(grid.level.exitX), static_cast<float>(grid.level.exitY), kExitRadius,
+                               kJumpRisePx));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, StagePlacement,

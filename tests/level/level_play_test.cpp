@@ -17,8 +17,9 @@ using LevelPlay = LevelTest;
 // A level of `columns` x `rows` tiles with a solid floor in its bottom row.
 std::string floorLevel(int columns, int rows)
 {
-    std::string text = "level\nfor\ntests\nbutton01.png\nb1:\nb1.png\nb2:\nb2.png\nb3:\nb3.png\nmusic:\ntune.mp3\nSize:\n" +
-                       std::to_string(columns) + " " + std::to_string(rows) + "\nStart:\n64 64\nExit:\n96 96\nTiles:\n";
+    std::string text =
+        "level\nfor\ntests\nbutton01.png\nb1:\nb1.png\nb2:\nb2.png\nb3:\nb3.png\nmusic:\ntune.mp3\nSize:\n" +
+        std::to_string(columns) + " " + std::to_string(rows) + "\nStart:\n64 64\nExit:\n96 96\nTiles:\n";
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) text += r == rows - 1 ? "T 1 F , " : "F 64 F , ";
         text += "\n";
@@ -30,7 +31,11 @@ TEST_F(LevelPlay, TheCameraFollowsTheCrayonAndStopsAtTheLevelEdge)
 {
     writeLevel("wide.qmtl", floorLevel(50, 19));
     enterBareLevel("wide.qmtl");
-    struct Case { float playerX; int cameraX; float backdropX; };
+    struct Case {
+        float playerX;
+        int cameraX;
+        float backdropX;
+    };
     const Case cases[] = {
         {1000, 500, 980.0f}, // the 32-pixel stand-in backdrop crosses the level as the camera does
         {1590, 800, 1568.0f},
@@ -87,7 +92,10 @@ TEST_F(LevelPlay, RunningOutOfTimeKillsAndStopsTheClocks)
 
 TEST_F(LevelPlay, TheLevelRestartsFourSecondsAfterADeathOrEndsTheGame)
 {
-    struct Case { int lives; int state; };
+    struct Case {
+        int lives;
+        int state;
+    };
     // clang-format off
     const Case cases[] = {{2, kStateEnterStage1}, {0, kStateEnterLose}};
     for (const Case& c : cases) {
@@ -132,7 +140,11 @@ TEST_F(LevelPlay, EscapeRestartsADeadCrayonAtOnceAndPausesALiveOne)
 
 TEST_F(LevelPlay, TheHudKeepsTheTimeThatWasLeftWhenTheCrayonDied)
 {
-    struct Case { const char* what; float limit; bool falls; };
+    struct Case {
+        const char* what;
+        float limit;
+        bool falls;
+    };
     // clang-format off
     const Case cases[] = {{"fell", 999.0f, true}, {"ran out of time", 2.0f, false}};
     for (const Case& c : cases) {
@@ -195,6 +207,5 @@ TEST(BlockedCursor, ShowsWhereNoBlockCanBeDrawn)
         EXPECT_EQ(cursorLook(tile, c.blocksLeft, c.entity), c.look) << c.what;
     }
 }
-
 
 } // namespace

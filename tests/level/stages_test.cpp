@@ -153,7 +153,11 @@ TEST_F(StageSetup, RestartingAStageBuildsItAfresh)
 
 TEST_F(StageSetup, TheExitLeadsToTheNextStage)
 {
-    struct Case { void (cGame::*setup)(); const char* file; tAction exit; };
+    struct Case {
+        void (cGame::*setup)();
+        const char* file;
+        tAction exit;
+    };
     const Case cases[] = {
         {&cGame::setupPractice, "tutorial.qmtl", startStage1},
         {&cGame::setupStage1, "level1final.qmtl", startStage2},
@@ -179,8 +183,8 @@ TEST_F(StageSetup, AMissingLevelFileLeadsToAWholeTitleMenuToStartAgainFrom)
         EXPECT_EQ(gGUI->getButtons().size(), 5u) << enterState;
         EXPECT_NE(gGame->music, kNoSound) << enterState;
         EXPECT_GT(gGraphics->particleEffects->size(), 0u) << enterState << ": the fireworks";
-        const std::string play = std::to_string(nextFrame()) + " mouse 600 330\n" +
-                                 std::to_string(nextFrame() + 1) + " button 0\n";
+        const std::string play =
+            std::to_string(nextFrame()) + " mouse 600 330\n" + std::to_string(nextFrame() + 1) + " button 0\n";
         script(play.c_str());
         runFrames(4);
         EXPECT_EQ(gGame->state, kStatePrompt) << enterState << ": \"Play!\" works";
@@ -193,7 +197,10 @@ TEST_F(StageSetup, TheArenaHasTwoCrayonsOfTheirClassesAndNoTimeLimit)
     gGame->setupArena();
     ASSERT_EQ(gGame->state, kStateArena);
     ASSERT_NE(gGame->player2, nullptr);
-    struct Expected { tColor colour; float mass, acceleration; };
+    struct Expected {
+        tColor colour;
+        float mass, acceleration;
+    };
     const Expected classes[] = {{colorRed, 2.0f, 0.015f}, {colorGreen, 1.0f, 0.02f}, {colorBlue, 0.75f, 0.04f}};
     for (cPlayer* player : {gGame->player1, gGame->player2}) {
         ASSERT_GE(player->arenaClass, 0);

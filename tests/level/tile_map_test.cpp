@@ -9,8 +9,7 @@
 
 namespace {
 
-class TileMapTest : public HeadlessGame
-{
+class TileMapTest : public HeadlessGame {
 protected:
     cTileMap& map() { return *gGraphics->tileMap; }
 
@@ -42,10 +41,8 @@ TEST_F(TileMapTest, ImagesExistOnlyForTheSixtyFourTilesetCells)
 {
     EXPECT_EQ(map().imageAt(0), 0) << "no tileset loaded yet";
     map().loadTileset("no_such_tileset.png");
-    for (int n : {0, 7, 8, 63})
-        EXPECT_NE(map().imageAt(n), 0) << n;
-    for (int n : {-1, 64, 78, 95, 96, 1000})
-        EXPECT_EQ(map().imageAt(n), 0) << n;
+    for (int n : {0, 7, 8, 63}) EXPECT_NE(map().imageAt(n), 0) << n;
+    for (int n : {-1, 64, 78, 95, 96, 1000}) EXPECT_EQ(map().imageAt(n), 0) << n;
     EXPECT_NE(map().imageAt(0), map().imageAt(1));
     EXPECT_NE(map().imageAt(0), map().imageAt(8));
 }
@@ -78,8 +75,7 @@ TEST_F(TileMapTest, EmptyTileHasImageZeroAndDrawsNothingEvenWhenVisible)
     EXPECT_EQ(tile.height, kTileSizePx);
 }
 
-struct cWindowCase
-{
+struct cWindowCase {
     int cameraX, cameraY;
     int column, row;
     bool visited;
@@ -140,8 +136,7 @@ TEST_F(TileMapTest, TilesPastTheLevelEdgeStayBlank)
 {
     map().setSize(3, 2);
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-            placeTile(c, r);
+        for (int c = 0; c < 3; ++c) placeTile(c, r);
     map().drawBack();
     EXPECT_EQ(map().getBackCount(), 6);
     const cTile& past = map().tileAt(3, 0);
@@ -191,7 +186,7 @@ TEST_F(TileMapTest, CoordinatesOffTheGridSeeABlankTile)
     for (auto [c, r] : {std::pair{-1, 0}, {0, -1}, {kTileMapSize, 0}, {0, kTileMapSize}}) {
         cTile& outside = map().tileAt(c, r);
         EXPECT_FALSE(outside.visible || outside.solid) << c << ", " << r;
-        outside.solid = true;  // a careless writer must not leave a wall behind
+        outside.solid = true; // a careless writer must not leave a wall behind
     }
     EXPECT_FALSE(map().tileAt(-1, -1).solid);
 }

@@ -178,7 +178,7 @@ protected:
         }
     }
 };
-    // clang-format on
+// clang-format on
 
 TEST_F(TileSceneTest, DrawsTilesParticlesFrontTilesAndButtonsInOrder)
 {

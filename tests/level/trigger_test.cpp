@@ -15,10 +15,7 @@ namespace {
 
 int gFired = 0;
 
-void countFiring()
-{
-    ++gFired;
-}
+void countFiring() { ++gFired; }
 
 class TriggerTest : public GameplayTest {
 protected:

@@ -9,12 +9,13 @@
 namespace {
 
 constexpr unsigned kFrameMs = 100;
-constexpr double kStepSeconds = 0.051;  // two steps outlast one 100 ms frame
+constexpr double kStepSeconds = 0.051; // two steps outlast one 100 ms frame
 
 using AnimationsTest = ServicesTest;
 
 // Frame shown after each of `steps` updates, the clock moving kStepSeconds before each.
-std::vector<unsigned> play(unsigned id, cAnimState& state, int steps) {
+std::vector<unsigned> play(unsigned id, cAnimState& state, int steps)
+{
     std::vector<unsigned> shown;
     for (int step = 0; step < steps; ++step) {
         advanceVirtualClock(kStepSeconds);
@@ -26,7 +27,8 @@ std::vector<unsigned> play(unsigned id, cAnimState& state, int steps) {
 
 unsigned threeFrames() { return gAnimations->createAnimation({1, 2, 3}, kFrameMs); }
 
-TEST_F(AnimationsTest, SheetFramesRunAlongOneRowFromTheOrigin) {
+TEST_F(AnimationsTest, SheetFramesRunAlongOneRowFromTheOrigin)
+{
     const unsigned sheet = gTextures->loadTexture("sheet.png");
     const unsigned id = gAnimations->createFromSheet(sheet, 4, kFrameMs, 64, 64, {0, 64});
     const cAnimation& animation = gAnimations->getAnimation(id);
@@ -42,7 +44,8 @@ TEST_F(AnimationsTest, SheetFramesRunAlongOneRowFromTheOrigin) {
     }
 }
 
-TEST_F(AnimationsTest, SheetRectanglesAreClampedToTheTexture) {
+TEST_F(AnimationsTest, SheetRectanglesAreClampedToTheTexture)
+{
     const unsigned sheet = gTextures->loadTexture("sheet.png");
     const unsigned id = gAnimations->createFromSheet(sheet, 2, kFrameMs, 192, 64, {0, 96});
     const uvRect& second = gTextures->getImage(gAnimations->getAnimation(id).frames[1]).uv;
@@ -52,7 +55,8 @@ TEST_F(AnimationsTest, SheetRectanglesAreClampedToTheTexture) {
 }
 
 // A missing or smaller picture draws what it can, but the frames measure what the code asked for.
-TEST_F(AnimationsTest, FramesMeasureTheirDeclaredSizeWhateverPictureLoaded) {
+TEST_F(AnimationsTest, FramesMeasureTheirDeclaredSizeWhateverPictureLoaded)
+{
     for (const char* file : {"sheet.png", "missing.png", "marker.png"}) {
         const unsigned id = gAnimations->createFromFile(file, 3, kFrameMs, 48, 96, {0, 16});
         for (const unsigned image : gAnimations->getAnimation(id).frames) {
@@ -62,10 +66,11 @@ TEST_F(AnimationsTest, FramesMeasureTheirDeclaredSizeWhateverPictureLoaded) {
     }
 }
 
-TEST_F(AnimationsTest, LoopLimitsDecideHowOftenTheFramesPlay) {
+TEST_F(AnimationsTest, LoopLimitsDecideHowOftenTheFramesPlay)
+{
     const struct {
         std::int8_t loopLimit;
-        int expectedPlays;  // times frame 0 starts
+        int expectedPlays; // times frame 0 starts
         bool stops;
     } kCases[] = {{0, 1, true}, {2, 3, true}, {kLoopForever, 6, false}};
     for (const auto& loopCase : kCases) {
@@ -73,7 +78,7 @@ TEST_F(AnimationsTest, LoopLimitsDecideHowOftenTheFramesPlay) {
         const unsigned id = threeFrames();
         gAnimations->getAnimation(id).loopLimit = loopCase.loopLimit;
         cAnimState state;
-        const std::vector<unsigned> shown = play(id, state, 30);  // 1.53 s: a wrap every 6 steps
+        const std::vector<unsigned> shown = play(id, state, 30); // 1.53 s: a wrap every 6 steps
         int plays = 1;
         for (std::size_t i = 1; i < shown.size(); ++i) plays += (shown[i] == 0 && shown[i - 1] == 2) ? 1 : 0;
         EXPECT_EQ(plays, loopCase.expectedPlays);
@@ -85,7 +90,8 @@ TEST_F(AnimationsTest, LoopLimitsDecideHowOftenTheFramesPlay) {
     }
 }
 
-TEST_F(AnimationsTest, AtMostOneFrameAdvancesPerUpdate) {
+TEST_F(AnimationsTest, AtMostOneFrameAdvancesPerUpdate)
+{
     const unsigned id = threeFrames();
     cAnimState state;
     advanceVirtualClock(1.0);
@@ -95,7 +101,8 @@ TEST_F(AnimationsTest, AtMostOneFrameAdvancesPerUpdate) {
     EXPECT_EQ(state.frame, 1u) << "the time beyond the frame's duration is dropped";
 }
 
-TEST_F(AnimationsTest, StopAndResumeKeepTheTimeSpentOnTheFrame) {
+TEST_F(AnimationsTest, StopAndResumeKeepTheTimeSpentOnTheFrame)
+{
     const unsigned id = threeFrames();
     cAnimState state;
     advanceVirtualClock(0.06);
@@ -113,7 +120,8 @@ TEST_F(AnimationsTest, StopAndResumeKeepTheTimeSpentOnTheFrame) {
     EXPECT_FALSE(state.stopped);
 }
 
-TEST_F(AnimationsTest, FrameEditsOverwriteOrAppendAndMissingDurationsLastNoTime) {
+TEST_F(AnimationsTest, FrameEditsOverwriteOrAppendAndMissingDurationsLastNoTime)
+{
     const unsigned id = gAnimations->createAnimation({7, 8}, kFrameMs);
     cAnimation& animation = gAnimations->getAnimation(id);
     animation.setFrameImage(1, 9);
@@ -122,13 +130,14 @@ TEST_F(AnimationsTest, FrameEditsOverwriteOrAppendAndMissingDurationsLastNoTime)
     EXPECT_EQ(animation.frames, (std::vector<unsigned>{7, 9, 10}));
     EXPECT_EQ(animation.durations, (std::vector<unsigned>{2000, kFrameMs}));
     cAnimState state;
-    state.frame = 2;  // no duration entry
+    state.frame = 2; // no duration entry
     gAnimations->update(state, id);
     EXPECT_EQ(state.frame, 0u);
     EXPECT_EQ(state.loopsDone, 1);
 }
 
-TEST_F(AnimationsTest, UnknownIdsAreIgnoredAndClearRestartsIds) {
+TEST_F(AnimationsTest, UnknownIdsAreIgnoredAndClearRestartsIds)
+{
     cAnimState state;
     advanceVirtualClock(1.0);
     gAnimations->update(state, 99);
@@ -144,4 +153,4 @@ TEST_F(AnimationsTest, UnknownIdsAreIgnoredAndClearRestartsIds) {
     EXPECT_EQ(gAnimations->currentImage(state, 2), 0u);
 }
 
-}  // namespace
+} // namespace

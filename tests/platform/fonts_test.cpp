@@ -12,11 +12,13 @@ constexpr int kBigFontPx = 40;
 
 class FontsTest : public ServicesTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ServicesTest::SetUp();
         fonts = std::make_unique<cFontManager>(gGraphics);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         fonts.reset();
         ServicesTest::TearDown();
     }
@@ -26,7 +28,8 @@ protected:
     std::unique_ptr<cFontManager> fonts;
 };
 
-TEST_F(FontsTest, FontFilesAreRegisteredAndEveryLoadGetsANewId) {
+TEST_F(FontsTest, FontFilesAreRegisteredAndEveryLoadGetsANewId)
+{
     EXPECT_EQ(fonts->fontCount(), 1u);
     EXPECT_EQ(fonts->loadFont("Gadzoox.ttf", false, 30, true, false), 1u);
     EXPECT_EQ(fonts->loadFont("Gadzoox.ttf", false, 30, true, false), 2u);
@@ -40,7 +43,8 @@ TEST_F(FontsTest, FontFilesAreRegisteredAndEveryLoadGetsANewId) {
     EXPECT_EQ(bigFont(), 1u);
 }
 
-TEST_F(FontsTest, HeightIsTheLineStepInPixelsAndUnknownIdsUseFontZero) {
+TEST_F(FontsTest, HeightIsTheLineStepInPixelsAndUnknownIdsUseFontZero)
+{
     const unsigned big = bigFont();
     const auto bigLines = fonts->layout(big, "a\nb", {0, 0, 400, 400}, kTextLeft);
     ASSERT_EQ(bigLines.size(), 2u);
@@ -50,14 +54,15 @@ TEST_F(FontsTest, HeightIsTheLineStepInPixelsAndUnknownIdsUseFontZero) {
     EXPECT_NEAR(fallbackLines[1].y - fallbackLines[0].y, 15, 1);
 }
 
-TEST_F(FontsTest, TextLandsInTheThirdOfTheRectangleItsFlagsName) {
+TEST_F(FontsTest, TextLandsInTheThirdOfTheRectangleItsFlagsName)
+{
     const unsigned big = bigFont();
-    const destRect area = {100, 100, 700, 400};  // thirds of 200 x 100 pixels
+    const destRect area = {100, 100, 700, 400}; // thirds of 200 x 100 pixels
     const struct {
         unsigned format;
-        int column;  // 0 left, 1 centre, 2 right
-        int row;     // 0 top, 1 centre, 2 bottom
-    // clang-format off
+        int column; // 0 left, 1 centre, 2 right
+        int row;    // 0 top, 1 centre, 2 bottom
+        // clang-format off
     } kCases[] = {
         {kTextLeft | kTextTop, 0, 0},    {kTextCentre | kTextTop, 1, 0},    {kTextRight | kTextTop, 2, 0},
         {kTextLeft | kTextVerticalCentre, 0, 1}, {kTextCentre | kTextVerticalCentre, 1, 1},
@@ -80,7 +85,8 @@ TEST_F(FontsTest, TextLandsInTheThirdOfTheRectangleItsFlagsName) {
     }
 }
 
-TEST_F(FontsTest, TextIsClippedToItsRectangleUnlessAskedNotTo) {
+TEST_F(FontsTest, TextIsClippedToItsRectangleUnlessAskedNotTo)
+{
     const unsigned big = bigFont();
     const destRect narrow = {100, 100, 120, 140};
     clearToWhite();
@@ -94,7 +100,8 @@ TEST_F(FontsTest, TextIsClippedToItsRectangleUnlessAskedNotTo) {
     EXPECT_GT(ink.right, 120);
 }
 
-TEST_F(FontsTest, TheShadowIsTheSameTextFourPixelsRightAndDown) {
+TEST_F(FontsTest, TheShadowIsTheSameTextFourPixelsRightAndDown)
+{
     const unsigned big = bigFont();
     const destRect area = {100, 50, 300, 80};
     const destRect moved = {104, 54, 304, 84};
@@ -112,7 +119,8 @@ TEST_F(FontsTest, TheShadowIsTheSameTextFourPixelsRightAndDown) {
     EXPECT_EQ(shadowInk.bottom, movedInk.bottom);
 }
 
-TEST_F(FontsTest, UnchangedTextIsNotRasterisedAgainAndTheCacheIsBounded) {
+TEST_F(FontsTest, UnchangedTextIsNotRasterisedAgainAndTheCacheIsBounded)
+{
     const unsigned big = bigFont();
     fonts->drawText(big, "Score 100", 10, 10, colorBlack);
     fonts->drawText(big, "Score 100", 10, 10, colorRed);
@@ -123,4 +131,4 @@ TEST_F(FontsTest, UnchangedTextIsNotRasterisedAgainAndTheCacheIsBounded) {
     EXPECT_EQ(fonts->cachedLineCount(), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -25,8 +25,7 @@ std::vector<tColor> quadrantPixels()
     return pixels;
 }
 
-class GraphicsTest : public HeadlessGraphics
-{
+class GraphicsTest : public HeadlessGraphics {
 protected:
     cTexture* quadrants = nullptr;
 
@@ -125,8 +124,8 @@ TEST_F(GraphicsTest, VertexColourModulatesTextureAndAlphaBlends)
 {
     beginFrame();
     draw(quadrants, kWhole, {0, 0, 40, 40}, 0x80FFFF00);
-    EXPECT_TRUE(colorNear(pixelAt(5, 5), 0xFFFF7F7F));  // red at half alpha over white
-    EXPECT_TRUE(colorNear(pixelAt(35, 5), 0xFF7FFF7F)); // green at half alpha
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), 0xFFFF7F7F));   // red at half alpha over white
+    EXPECT_TRUE(colorNear(pixelAt(35, 5), 0xFF7FFF7F));  // green at half alpha
     EXPECT_TRUE(colorNear(pixelAt(5, 35), 0xFF7F7F7F));  // blue times yellow is black, at half alpha
     EXPECT_TRUE(colorNear(pixelAt(35, 35), 0xFFFFFFBF)); // yellow at quarter alpha
 }
@@ -144,8 +143,7 @@ TEST_F(GraphicsTest, MirroredRectangleDrawsNothing)
     draw(nullptr, kWhole, {30, 0, 10, 20}, colorRed);
     draw(quadrants, kWhole, {30, 40, 10, 60}, colorWhite);
     for (int x = 0; x < 40; x += 3)
-        for (int y = 0; y < 70; y += 3)
-            ASSERT_EQ(pixelAt(x, y), colorWhite) << x << "," << y;
+        for (int y = 0; y < 70; y += 3) ASSERT_EQ(pixelAt(x, y), colorWhite) << x << "," << y;
 }
 
 TEST_F(GraphicsTest, BatchDrawsAllItsFrontFacingQuads)
@@ -194,8 +192,7 @@ TEST_F(GraphicsTest, AFrameLikeTheOneShownIsSkippedUnlessSomethingChanged)
     frame(0xFF0000FF);
     EXPECT_EQ(gGraphics->unchangedFramesSkipped, skipped + 1);
 
-    for (int i = 0; i < 100; ++i)
-        frame(0xFF0000FF);
+    for (int i = 0; i < 100; ++i) frame(0xFF0000FF);
     EXPECT_GT(gGraphics->unchangedFramesSkipped, skipped + 90);
     EXPECT_LT(gGraphics->unchangedFramesSkipped, skipped + 100);
 }

@@ -13,8 +13,7 @@ constexpr int kEscape = 0x01, kReturn = 0x1C, kW = 0x11, kSpace = 0x39, kRight =
 std::vector<cInputSnapshot> play(cInputScript& script, int frames)
 {
     std::vector<cInputSnapshot> snapshots(static_cast<size_t>(frames));
-    for (cInputSnapshot& snapshot : snapshots)
-        script.read(snapshot);
+    for (cInputSnapshot& snapshot : snapshots) script.read(snapshot);
     return snapshots;
 }
 

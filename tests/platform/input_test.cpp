@@ -17,14 +17,16 @@ public:
     void tapKey(unsigned char code) { held.keysPressed[code] = true; }
     void tapButton(unsigned button) { held.buttonsPressed[button] = true; }
     void loseFocusBriefly() { held.focusLost = true; }
-    void moveMouse(int dx, int dy) {
+    void moveMouse(int dx, int dy)
+    {
         held.mouseDx += dx;
         held.mouseDy += dy;
     }
     void releaseAll() { held = cInputSnapshot{}; }
     void setFocused(bool hasFocus) { focused = hasFocus; }
 
-    bool read(cInputSnapshot& snapshot) override {
+    bool read(cInputSnapshot& snapshot) override
+    {
         if (!focused) return false;
         snapshot = held;
         held.mouseDx = 0;
@@ -42,7 +44,8 @@ private:
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         auto device = std::make_unique<cFakeDevice>();
         script = device.get();
         input.useDevice(std::move(device));
@@ -55,7 +58,8 @@ protected:
     cFakeDevice* script = nullptr;
 };
 
-TEST_F(InputTest, HeldKeyIsDownEveryFrameButPressedOnlyInTheFirst) {
+TEST_F(InputTest, HeldKeyIsDownEveryFrameButPressedOnlyInTheFirst)
+{
     script->setKey(kKeyW, true);
     input.update();
     EXPECT_TRUE(input.isKeyDown(kKeyW));
@@ -70,11 +74,12 @@ TEST_F(InputTest, HeldKeyIsDownEveryFrameButPressedOnlyInTheFirst) {
     EXPECT_FALSE(input.isKeyDown(kKeyW));
 }
 
-TEST_F(InputTest, AnyKeyMeansTheMainBlockFromEscapeToSpace) {
+TEST_F(InputTest, AnyKeyMeansTheMainBlockFromEscapeToSpace)
+{
     const struct {
         unsigned char code;
         bool counts;
-    // clang-format off
+        // clang-format off
     } kCases[] = {{kKeyEscape, true}, {kKeyReturn, true}, {kKeyA, true},     {kKeySpace, true},
                   {0x3A, false},      {kKeyArrowUp, false},    {kKeyArrowLeft, false}, {kKeyArrowDown, false}};
     for (const auto& keyCase : kCases) {
@@ -122,7 +127,8 @@ TEST_F(InputTest, CursorIsClampedToTheGameAreaInclusive) {
     }
 }
 
-TEST_F(InputTest, MouseDeltaPacksBothAxes) {
+TEST_F(InputTest, MouseDeltaPacksBothAxes)
+{
     script->moveMouse(-3, 7);
     input.update();
     EXPECT_EQ(input.getMouseDelta(), (7u << 16) | 0xFFFDu);
@@ -130,7 +136,8 @@ TEST_F(InputTest, MouseDeltaPacksBothAxes) {
     EXPECT_EQ(input.getMouseDelta(), 0u);
 }
 
-TEST_F(InputTest, WithoutFocusNothingIsHeldAndTheLossIsReported) {
+TEST_F(InputTest, WithoutFocusNothingIsHeldAndTheLossIsReported)
+{
     script->setKey(kKeySpace, true);
     script->setButton(kMouseLeft, true);
     script->moveMouse(30, 0);
@@ -155,11 +162,12 @@ TEST_F(InputTest, WithoutFocusNothingIsHeldAndTheLossIsReported) {
     EXPECT_TRUE(input.lostFocus());
 }
 
-TEST_F(InputTest, PressesBetweenTwoFramesAreSeenOnce) {
+TEST_F(InputTest, PressesBetweenTwoFramesAreSeenOnce)
+{
     struct cPressCase {
         const char* what;
         bool heldBefore;
-        bool tapped;  // went down since the previous frame
+        bool tapped; // went down since the previous frame
         bool heldNow;
         bool pressed; // went down this frame
     };
@@ -191,7 +199,8 @@ TEST_F(InputTest, PressesBetweenTwoFramesAreSeenOnce) {
     }
 }
 
-TEST(InputSource, AnInputScriptReplacesTheDevices) {
+TEST(InputSource, AnInputScriptReplacesTheDevices)
+{
     cInputScript script;
     script.holdKey(2, 3, kKeyReturn);
     script.moveMouse(2, 40, 30);
@@ -205,23 +214,25 @@ TEST(InputSource, AnInputScriptReplacesTheDevices) {
     gInputSource = nullptr;
 }
 
-TEST(InputInit, FailsWithoutAWindow) {
+TEST(InputInit, FailsWithoutAWindow)
+{
     cInput input;
     EXPECT_LT(input.init(nullptr), 0);
     EXPECT_EQ(input.window, nullptr);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 using InputStartUpTest = HeadlessGame;
 
-TEST_F(InputStartUpTest, ASecondInitReturnsSuccessAndCreatesNothing) {
+TEST_F(InputStartUpTest, ASecondInitReturnsSuccessAndCreatesNothing)
+{
     ASSERT_NE(gInput, nullptr);
     const cInputDevice* device = gInput->device.get();
     EXPECT_EQ(gInput->init(gWindow), kResultOk);
     EXPECT_EQ(gInput->device.get(), device);
 }
 
-}  // namespace
+} // namespace

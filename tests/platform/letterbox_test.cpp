@@ -5,8 +5,7 @@
 
 TEST(Letterbox, FitsThePictureWithItsAspectCentred)
 {
-    struct cCase
-    {
+    struct cCase {
         int outputWidth, outputHeight;
         cScreenArea expected;
     };
@@ -31,9 +30,8 @@ TEST(Letterbox, FitsThePictureWithItsAspectCentred)
 
 TEST(Letterbox, PointerMapsThroughTheBarsAndTheHighDpiScale)
 {
-    struct cCase
-    {
-        int x, y;                     // pointer, window coordinates
+    struct cCase {
+        int x, y; // pointer, window coordinates
         int windowWidth, windowHeight;
         int outputWidth, outputHeight; // drawable pixels
         cPicturePoint expected;

@@ -22,15 +22,11 @@ cInputSnapshot withPad(int index, const cPadState& state)
 cPadState pressing(std::initializer_list<ePadButton> buttons)
 {
     cPadState pad;
-    for (ePadButton button : buttons)
-        pad.press(button);
+    for (ePadButton button : buttons) pad.press(button);
     return pad;
 }
 
-bool down(const cInputSnapshot& snapshot, unsigned char key)
-{
-    return snapshot.keys[key] == kKeyDown;
-}
+bool down(const cInputSnapshot& snapshot, unsigned char key) { return snapshot.keys[key] == kKeyDown; }
 
 } // namespace
 
@@ -38,8 +34,7 @@ TEST(PadControls, EachPadHoldsItsPlayersKeys)
 {
     const auto all = {ePadButton::dpadLeft, ePadButton::dpadRight, ePadButton::a, ePadButton::b};
     const cInputSnapshot first = withPad(0, pressing(all));
-    for (unsigned char key : {kKeyA, kKeyD, kKeyW, kKeyS})
-        EXPECT_TRUE(down(first, key)) << int(key);
+    for (unsigned char key : {kKeyA, kKeyD, kKeyW, kKeyS}) EXPECT_TRUE(down(first, key)) << int(key);
     EXPECT_FALSE(down(first, kKeyArrowLeft));
     const cInputSnapshot second = withPad(1, pressing(all));
     for (unsigned char key : {kKeyArrowLeft, kKeyArrowRight, kKeyArrowUp, kKeyArrowDown})
@@ -58,8 +53,7 @@ TEST(PadControls, EachPadHoldsItsPlayersKeys)
 
 TEST(PadControls, SticksAndTriggerPassTheirThresholds)
 {
-    struct cCase
-    {
+    struct cCase {
         ePadAxis axis;
         int value;
         bool left, right, drawing;

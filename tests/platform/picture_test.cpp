@@ -10,11 +10,12 @@
 
 namespace {
 
-TEST(Picture, RoundsSizesUpToPowersOfTwo) {
+TEST(Picture, RoundsSizesUpToPowersOfTwo)
+{
     const struct {
         unsigned size;
         unsigned expected;
-    // clang-format off
+        // clang-format off
     } kCases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 4}, {64, 64}, {65, 128}, {150, 256}, {800, 1024}};
     for (const auto& sizeCase : kCases) EXPECT_EQ(roundUpToPowerOfTwo(sizeCase.size), sizeCase.expected);
 }
@@ -68,11 +69,12 @@ TEST(Picture, OnlyPngHeadersOfASaneSizeAreDecoded) {
     }
 }
 
-TEST(AssetPath, RefusesNamesThatLeaveTheirFolder) {
+TEST(AssetPath, RefusesNamesThatLeaveTheirFolder)
+{
     const struct {
         const char* name;
         bool safe;
-    // clang-format off
+        // clang-format off
     } kCases[] = {
         {"tiles.png", true},         {"sub/tiles.png", true},   {"..hidden.png", true},
         {"../secret.png", false},    {"a/../../b.png", false},  {"..\\b.png", false},
@@ -87,10 +89,11 @@ TEST(AssetPath, RefusesNamesThatLeaveTheirFolder) {
     EXPECT_FALSE(isSafeAssetName(std::string("\0practice.mp3", 13)));
 }
 
-TEST(AssetPath, LowerCasesAsciiOnly) {
+TEST(AssetPath, LowerCasesAsciiOnly)
+{
     std::string path = "Assets/Textures/TILES\xC4.PNG";
     lowerCaseAscii(path);
     EXPECT_EQ(path, "assets/textures/tiles\xC4.png");
 }
 
-}  // namespace
+} // namespace

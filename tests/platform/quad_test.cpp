@@ -8,8 +8,7 @@ namespace {
 constexpr destRect kRect = {10, 20, 50, 40}; // 40 x 20, centre (30, 30)
 const uvRect kUv = {0.25f, 0.75f, 0.125f, 0.5f};
 
-struct cCornerCase
-{
+struct cCornerCase {
     float x, y, u, v;
 };
 
@@ -30,16 +29,17 @@ TEST(Quad, CornersRunClockwiseFromTopLeftWithTheirTextureCorners)
 {
     cVertex corners[kQuadCorners];
     buildQuad(kUv, kRect, 0x80112233, 0.0f, false, corners);
-    expectCorners(corners, {{10, 20, 0.25f, 0.125f}, {50, 20, 0.75f, 0.125f}, {50, 40, 0.75f, 0.5f}, {10, 40, 0.25f, 0.5f}});
-    for (const cVertex& corner : corners)
-        EXPECT_EQ(corner.colour, 0x80112233u);
+    expectCorners(corners,
+                  {{10, 20, 0.25f, 0.125f}, {50, 20, 0.75f, 0.125f}, {50, 40, 0.75f, 0.5f}, {10, 40, 0.25f, 0.5f}});
+    for (const cVertex& corner : corners) EXPECT_EQ(corner.colour, 0x80112233u);
 }
 
 TEST(Quad, FlipSwapsTheHorizontalTextureCoordinatesOnly)
 {
     cVertex corners[kQuadCorners];
     buildQuad(kUv, kRect, colorWhite, 0.0f, true, corners);
-    expectCorners(corners, {{10, 20, 0.75f, 0.125f}, {50, 20, 0.25f, 0.125f}, {50, 40, 0.25f, 0.5f}, {10, 40, 0.75f, 0.5f}});
+    expectCorners(corners,
+                  {{10, 20, 0.75f, 0.125f}, {50, 20, 0.25f, 0.125f}, {50, 40, 0.25f, 0.5f}, {10, 40, 0.75f, 0.5f}});
 }
 
 TEST(Quad, PositiveRotationTurnsCounterClockwiseOnScreenAboutTheCentre)
@@ -47,7 +47,8 @@ TEST(Quad, PositiveRotationTurnsCounterClockwiseOnScreenAboutTheCentre)
     cVertex corners[kQuadCorners];
     buildQuad(kUv, kRect, colorWhite, pi / 2.0f, false, corners);
     // Offset (dx, dy) from the centre goes to (dy, -dx): the top-left corner ends bottom-left.
-    expectCorners(corners, {{20, 50, 0.25f, 0.125f}, {20, 10, 0.75f, 0.125f}, {40, 10, 0.75f, 0.5f}, {40, 50, 0.25f, 0.5f}});
+    expectCorners(corners,
+                  {{20, 50, 0.25f, 0.125f}, {20, 10, 0.75f, 0.125f}, {40, 10, 0.75f, 0.5f}, {40, 50, 0.25f, 0.5f}});
 }
 
 TEST(Quad, FlippedAndRotatedTurnsAboutTheSameCentre)
@@ -64,8 +65,7 @@ TEST(Quad, FlippedAndRotatedTurnsAboutTheSameCentre)
 
 TEST(Quad, CullingKeepsClockwiseAndDropsMirroredRectangles)
 {
-    struct cCullCase
-    {
+    struct cCullCase {
         destRect rect;
         float rotation;
         bool visible;

@@ -11,9 +11,10 @@ namespace {
 const char* const kFixturePictures = "tests/fixtures/textures";
 const char* const kGameFonts = "assets/fonts";
 
-}  // namespace
+} // namespace
 
-void ServicesTest::SetUp() {
+void ServicesTest::SetUp()
+{
     home = std::filesystem::current_path();
     scratch = std::filesystem::temp_directory_path() / ("glimmerdash-services-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch / "assets" / "textures");
@@ -31,7 +32,8 @@ void ServicesTest::SetUp() {
     drawForReal();
 }
 
-void ServicesTest::TearDown() {
+void ServicesTest::TearDown()
+{
     HeadlessGame::TearDown();
     std::filesystem::current_path(home);
     std::filesystem::remove_all(scratch);
@@ -41,12 +43,14 @@ void ServicesTest::clearToWhite() { gGraphics->beginFrame(true, colorWhite); }
 
 void ServicesTest::readBack() { readPicture(picture, pictureWidth, pictureHeight); }
 
-tColor ServicesTest::at(int x, int y) const {
+tColor ServicesTest::at(int x, int y) const
+{
     if (x < 0 || y < 0 || x >= pictureWidth || y >= pictureHeight) return 0;
     return picture[static_cast<std::size_t>(y * pictureWidth + x)];
 }
 
-bool ServicesTest::inkBounds(const destRect& area, destRect& bounds) {
+bool ServicesTest::inkBounds(const destRect& area, destRect& bounds)
+{
     readBack();
     bool found = false;
     bounds = {area.right, area.bottom, area.left, area.top};

@@ -8,20 +8,23 @@
 
 namespace {
 
-std::string le32(std::uint32_t value) {
+std::string le32(std::uint32_t value)
+{
     std::string bytes;
     for (int i = 0; i < 4; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
     return bytes;
 }
 
 // A RIFF/WAVE file with a 16-byte format chunk and a data chunk declaring `declared` bytes but holding `held`.
-std::string wav(std::uint32_t declared, std::uint32_t held) {
-    const std::string body = "WAVE" + std::string("fmt ") + le32(16) + std::string(16, '\1') + "data" +
-                             le32(declared) + std::string(held, '\0');
+std::string wav(std::uint32_t declared, std::uint32_t held)
+{
+    const std::string body = "WAVE" + std::string("fmt ") + le32(16) + std::string(16, '\1') + "data" + le32(declared) +
+                             std::string(held, '\0');
     return "RIFF" + le32(static_cast<std::uint32_t>(body.size())) + body;
 }
 
-TEST(SoundFile, KindsAndDeclaredSizesAreCheckedBeforeDecoding) {
+TEST(SoundFile, KindsAndDeclaredSizesAreCheckedBeforeDecoding)
+{
     std::string riffTooLong = wav(4, 4);
     riffTooLong.replace(4, 4, le32(1000));
     const struct {
@@ -48,4 +51,4 @@ TEST(SoundFile, KindsAndDeclaredSizesAreCheckedBeforeDecoding) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,12 +9,13 @@
 
 namespace {
 
-constexpr double kLongSeconds = 3.0;  // outlasts every test, so playing channels stay playing
+constexpr double kLongSeconds = 3.0; // outlasts every test, so playing channels stay playing
 constexpr float kVolumeStep = 1.0f / 128.0f;
 
 class SoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("SDL_AUDIODRIVER", audioDriver(), 1);
         folder = std::filesystem::temp_directory_path() / ("glimmerdash-sound-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
@@ -27,7 +28,8 @@ protected:
 
     virtual const char* audioDriver() const { return "dummy"; }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         sound.shutdown();
         std::filesystem::remove_all(folder);
     }
@@ -36,7 +38,8 @@ protected:
     cSound sound;
 };
 
-TEST_F(SoundTest, InitLoadsTheFallbackAndIdsCountFromOne) {
+TEST_F(SoundTest, InitLoadsTheFallbackAndIdsCountFromOne)
+{
     EXPECT_EQ(sound.soundCount(), 1u);
     EXPECT_EQ(sound.loadSound("music.wav", false, true, kSoundModeHardware), 1u);
     EXPECT_EQ(sound.loadSound("jump.wav", true, false, kSoundModeHardware), 2u);
@@ -46,7 +49,8 @@ TEST_F(SoundTest, InitLoadsTheFallbackAndIdsCountFromOne) {
     EXPECT_EQ(sound.loadSound("coin.wav", true, false, kSoundModeHardware), 1u);
 }
 
-TEST_F(SoundTest, UnreadableOrEscapingNamesYieldTheFallbackAndKeepCounting) {
+TEST_F(SoundTest, UnreadableOrEscapingNamesYieldTheFallbackAndKeepCounting)
+{
     EXPECT_EQ(sound.loadSound("missing.wav", true, false, kSoundModeHardware), 0u);
     EXPECT_EQ(sound.loadSound("../outside.wav", true, false, kSoundModeHardware), 0u);
     EXPECT_EQ(sound.loadSound("jump.wav", true, false, kSoundModeHardware), 3u);
@@ -54,7 +58,8 @@ TEST_F(SoundTest, UnreadableOrEscapingNamesYieldTheFallbackAndKeepCounting) {
 
 // Loads are typed by the name and checked against the file before decoding; the huge claim would otherwise make
 // the WAV decoder allocate about 4 GB for a 45-byte file.
-TEST_F(SoundTest, OnlyWavAndMp3FilesThatHoldWhatTheyDeclareLoad) {
+TEST_F(SoundTest, OnlyWavAndMp3FilesThatHoldWhatTheyDeclareLoad)
+{
     std::filesystem::copy_file("tests/fixtures/audio/huge_claim.wav", folder / "huge_claim.wav");
     std::filesystem::copy_file(folder / "jump.wav", folder / "wave.mp3");
     std::filesystem::copy_file(folder / "jump.wav", folder / "wave.ogg");
@@ -73,7 +78,8 @@ TEST_F(SoundTest, OnlyWavAndMp3FilesThatHoldWhatTheyDeclareLoad) {
     }
 }
 
-TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup) {
+TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup)
+{
     ASSERT_TRUE(sound.play(42));
     EXPECT_TRUE(sound.isChannelPlaying(sound.channel));
     EXPECT_EQ(sound.channelGroup(sound.channel), sound.groupOf(0));
@@ -83,7 +89,8 @@ TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup) {
     EXPECT_EQ(sound.musicGroup->getName(), "music");
 }
 
-TEST_F(SoundTest, VolumeIsTheProductOfTheGroupsAndFollowsEveryChange) {
+TEST_F(SoundTest, VolumeIsTheProductOfTheGroupsAndFollowsEveryChange)
+{
     const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
     const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
     sound.masterGroup->setVolume(0.5f);
@@ -106,7 +113,8 @@ TEST_F(SoundTest, VolumeIsTheProductOfTheGroupsAndFollowsEveryChange) {
     EXPECT_NEAR(sound.channelVolume(musicChannel), 0.25f, kVolumeStep);
 }
 
-TEST_F(SoundTest, EachPlayStartsAnotherInstanceAndLoopingMusicPlaysOn) {
+TEST_F(SoundTest, EachPlayStartsAnotherInstanceAndLoopingMusicPlaysOn)
+{
     const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
     const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
     ASSERT_TRUE(sound.play(music));
@@ -120,7 +128,8 @@ TEST_F(SoundTest, EachPlayStartsAnotherInstanceAndLoopingMusicPlaysOn) {
     EXPECT_TRUE(sound.isChannelPlaying(firstJump));
 }
 
-TEST_F(SoundTest, ReleasingStopsTheReleasedSoundsButNotSoundZero) {
+TEST_F(SoundTest, ReleasingStopsTheReleasedSoundsButNotSoundZero)
+{
     const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
     ASSERT_TRUE(sound.play(jump));
     const int jumpChannel = sound.channel;
@@ -131,7 +140,8 @@ TEST_F(SoundTest, ReleasingStopsTheReleasedSoundsButNotSoundZero) {
     EXPECT_TRUE(sound.isChannelPlaying(fallbackChannel));
 }
 
-TEST_F(SoundTest, AllChannelsBusyTheOldestGivesWay) {
+TEST_F(SoundTest, AllChannelsBusyTheOldestGivesWay)
+{
     const unsigned jump = sound.loadSound("jump.wav", true, false, kSoundModeHardware);
     ASSERT_TRUE(sound.play(jump));
     const int oldest = sound.channel;
@@ -146,7 +156,8 @@ protected:
     const char* audioDriver() const override { return "no-such-audio-driver"; }
 };
 
-TEST_F(SilentSoundTest, FallsBackToSilenceAndStillLoadsAndPlays) {
+TEST_F(SilentSoundTest, FallsBackToSilenceAndStillLoadsAndPlays)
+{
     EXPECT_TRUE(sound.isSilent());
     const unsigned music = sound.loadSound("music.wav", false, true, kSoundModeHardware);
     EXPECT_EQ(music, 1u);
@@ -155,4 +166,4 @@ TEST_F(SilentSoundTest, FallsBackToSilenceAndStillLoadsAndPlays) {
     EXPECT_NEAR(sound.channelVolume(sound.channel), 0.5f, kVolumeStep);
 }
 
-}  // namespace
+} // namespace

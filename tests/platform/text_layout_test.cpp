@@ -46,7 +46,8 @@ const cLayoutCase kCases[] = {
 };
 // clang-format on
 
-TEST(TextLayout, PlacesLinesForEachFlagCombination) {
+TEST(TextLayout, PlacesLinesForEachFlagCombination)
+{
     for (const cLayoutCase& layoutCase : kCases) {
         SCOPED_TRACE(layoutCase.name);
         const auto lines = layoutText(layoutCase.text, layoutCase.area, layoutCase.format, kLineHeightPx, fixedWidth);
@@ -59,4 +60,4 @@ TEST(TextLayout, PlacesLinesForEachFlagCombination) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -14,8 +14,9 @@ const uvRect kWhole = {0.0f, 1.0f, 0.0f, 1.0f};
 
 using TexturesTest = ServicesTest;
 
-TEST_F(TexturesTest, PathsShareIdsAcrossLetterCaseAndIdsRestartAfterReleaseAll) {
-    gTextures->releaseAll();  // as a screen's entry step does: the game may have loaded pictures already
+TEST_F(TexturesTest, PathsShareIdsAcrossLetterCaseAndIdsRestartAfterReleaseAll)
+{
+    gTextures->releaseAll(); // as a screen's entry step does: the game may have loaded pictures already
     EXPECT_EQ(gTextures->loadTexture("keyed.png"), 1u);
     EXPECT_EQ(gTextures->loadTexture("KEYED.PNG"), 1u);
     EXPECT_EQ(gTextures->loadTexture("Sheet.png"), 2u);
@@ -28,13 +29,15 @@ TEST_F(TexturesTest, PathsShareIdsAcrossLetterCaseAndIdsRestartAfterReleaseAll) 
 }
 
 // fixtures/textures/make_fixtures.py writes both: SVG text and a bare "<svg" under a ".png" name.
-TEST_F(TexturesTest, FilesThatAreNotPngAreRefusedWhateverTheyHold) {
+TEST_F(TexturesTest, FilesThatAreNotPngAreRefusedWhateverTheyHold)
+{
     EXPECT_EQ(gTextures->loadTexture("vector.png"), 0u);
     EXPECT_EQ(gTextures->loadTexture("svg_claim.png"), 0u);
     EXPECT_NE(gTextures->loadTexture("marker.png"), 0u);
 }
 
-TEST_F(TexturesTest, TexturesArePowerOfTwoSizedAndUvRefersToThatSize) {
+TEST_F(TexturesTest, TexturesArePowerOfTwoSizedAndUvRefersToThatSize)
+{
     const unsigned button = gTextures->loadTexture("button150.png");
     EXPECT_EQ(gTextures->getTextureWidth(button), 256u);
     EXPECT_EQ(gTextures->getTextureHeight(button), 256u);
@@ -43,7 +46,8 @@ TEST_F(TexturesTest, TexturesArePowerOfTwoSizedAndUvRefersToThatSize) {
     EXPECT_FLOAT_EQ(gTextures->getImageHeight(image), 150.0f);
 }
 
-TEST_F(TexturesTest, SizeQueriesFallBackToOneAndImageZeroIsThirtyTwo) {
+TEST_F(TexturesTest, SizeQueriesFallBackToOneAndImageZeroIsThirtyTwo)
+{
     EXPECT_EQ(gTextures->getTextureWidth(77), 1u);
     EXPECT_EQ(gTextures->getTextureHeight(77), 1u);
     EXPECT_FLOAT_EQ(gTextures->getImageWidth(77), 1.0f);
@@ -52,7 +56,8 @@ TEST_F(TexturesTest, SizeQueriesFallBackToOneAndImageZeroIsThirtyTwo) {
     EXPECT_EQ(gTextures->getImageTexture(0), nullptr);
 }
 
-TEST_F(TexturesTest, EqualPiecesShareImagesAndMissingTexturesGiveNone) {
+TEST_F(TexturesTest, EqualPiecesShareImagesAndMissingTexturesGiveNone)
+{
     const unsigned sheet = gTextures->loadTexture("sheet.png");
     const uvRect piece = {0.0f, 0.25f, 0.5f, 1.0f};
     const unsigned first = gTextures->createImage(sheet, piece);
@@ -62,8 +67,9 @@ TEST_F(TexturesTest, EqualPiecesShareImagesAndMissingTexturesGiveNone) {
     EXPECT_EQ(gTextures->loadImage("missing.png", kWhole), gTextures->createImage(0, kWhole));
 }
 
-TEST_F(TexturesTest, ExactMagentaIsTransparentOnScreenAndNearMagentaIsNot) {
-    const unsigned image = gTextures->loadImage("keyed.png", kWhole);  // 3 x 2 picture in a 4 x 2 texture
+TEST_F(TexturesTest, ExactMagentaIsTransparentOnScreenAndNearMagentaIsNot)
+{
+    const unsigned image = gTextures->loadImage("keyed.png", kWhole); // 3 x 2 picture in a 4 x 2 texture
     clearToWhite();
     gTextures->drawImage(image, 100, 100, colorWhite, 0.0f, 10.0f, 10.0f, false);
     readBack();
@@ -75,7 +81,8 @@ TEST_F(TexturesTest, ExactMagentaIsTransparentOnScreenAndNearMagentaIsNot) {
     EXPECT_EQ(at(115, 115), colorWhite);
 }
 
-TEST_F(TexturesTest, DrawnSizeIsTheImageSizeTimesScaleTruncated) {
+TEST_F(TexturesTest, DrawnSizeIsTheImageSizeTimesScaleTruncated)
+{
     // marker.png is 32 x 16: a half-width piece is 16 x 16, scaled 1.5 x 1 it covers x 10..34, y 20..36.
     const unsigned image = gTextures->loadImage("marker.png", {0.0f, 0.5f, 0.0f, 1.0f});
     ASSERT_FLOAT_EQ(gTextures->getImageWidth(image), 16.0f);
@@ -90,7 +97,8 @@ TEST_F(TexturesTest, DrawnSizeIsTheImageSizeTimesScaleTruncated) {
     EXPECT_EQ(at(10, 20), colorRed);
 }
 
-TEST_F(TexturesTest, AnImageIdNeverCreatedDrawsNothing) {
+TEST_F(TexturesTest, AnImageIdNeverCreatedDrawsNothing)
+{
     const std::size_t images = gTextures->imageCount();
     clearToWhite();
     gTextures->drawImage(55, 10, 10, colorBlack, 0.0f, 1.0f, 1.0f, false);
@@ -99,13 +107,14 @@ TEST_F(TexturesTest, AnImageIdNeverCreatedDrawsNothing) {
     EXPECT_EQ(gTextures->imageCount(), images) << "drawing must not add an entry";
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // Released pictures stay decoded below the manager: the same file comes back as the same texture, with the ids
 // counting from 1 again; a file changed on disk loads again.
-TEST_F(TexturesTest, ReleasedPicturesComeBackUndecodedUnlessTheFileChanged) {
+TEST_F(TexturesTest, ReleasedPicturesComeBackUndecodedUnlessTheFileChanged)
+{
     gTextures->releaseAll();
     const cTexture* sheet = gTextures->getTexture(gTextures->loadTexture("sheet.png"));
     ASSERT_NE(sheet, nullptr);
@@ -126,4 +135,4 @@ TEST_F(TexturesTest, ReleasedPicturesComeBackUndecodedUnlessTheFileChanged) {
     EXPECT_NE(gTextures->getTextureWidth(gTextures->loadTexture("changing.png")), keyedWidth);
 }
 
-}  // namespace
+} // namespace

@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kSplashFrames = 250; // the splash's logos have slid in and it takes a key
 
-class VirtualPadGame : public HeadlessGame
-{
+class VirtualPadGame : public HeadlessGame {
 protected:
     cVirtualPad pad;
 

@@ -16,7 +16,8 @@ namespace {
 
 class WholeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         folder = std::filesystem::temp_directory_path() / ("glimmerdash-whole-file-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
     }
@@ -28,7 +29,8 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(WholeFileTest, ReadsOnlyPlainFilesOfASaneSize) {
+TEST_F(WholeFileTest, ReadsOnlyPlainFilesOfASaneSize)
+{
     std::ofstream(path("script.txt")) << "1-30 down RIGHT\n";
     const struct {
         std::string path;
@@ -48,7 +50,8 @@ TEST_F(WholeFileTest, ReadsOnlyPlainFilesOfASaneSize) {
     EXPECT_FALSE(readWholeFile(path("script.txt"), 15, bytes, error)) << "one byte over the limit";
 }
 
-TEST_F(WholeFileTest, AWriteReplacesTheFileOnlyWhenAllOfItIsWritten) {
+TEST_F(WholeFileTest, AWriteReplacesTheFileOnlyWhenAllOfItIsWritten)
+{
     std::string error;
     ASSERT_TRUE(writeWholeFile(path("shot.png"), "first", error)) << error;
     ASSERT_TRUE(writeWholeFile(path("shot.png"), "second", error)) << error;
@@ -65,7 +68,8 @@ TEST_F(WholeFileTest, AWriteReplacesTheFileOnlyWhenAllOfItIsWritten) {
 }
 
 // A disk that fills up part way, as a file size limit makes it: the old file stays whole and nothing is left over.
-TEST_F(WholeFileTest, AWriteCutShortLeavesTheOldFile) {
+TEST_F(WholeFileTest, AWriteCutShortLeavesTheOldFile)
+{
     std::string error;
     ASSERT_TRUE(writeWholeFile(path("shot.png"), "old", error)) << error;
     rlimit saved{};
@@ -86,4 +90,4 @@ TEST_F(WholeFileTest, AWriteCutShortLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file is left";
 }
 
-}  // namespace
+} // namespace

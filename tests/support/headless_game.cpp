@@ -63,17 +63,12 @@ void HeadlessGame::runFrames(int n)
     }
 }
 
-void HeadlessGame::drawForReal()
-{
-    useNullDrawing(false);
-}
+void HeadlessGame::drawForReal() { useNullDrawing(false); }
 
 tColor HeadlessGame::pixelAt(int x, int y)
 {
-    if (nullDrawingInUse())
-        ADD_FAILURE() << "the picture is read back, but the test never asked for real drawing";
+    if (nullDrawingInUse()) ADD_FAILURE() << "the picture is read back, but the test never asked for real drawing";
     int width = 0, height = 0;
-    if (!readPicture(picture, width, height) || x < 0 || y < 0 || x >= width || y >= height)
-        return 0;
+    if (!readPicture(picture, width, height) || x < 0 || y < 0 || x >= width || y >= height) return 0;
     return picture[static_cast<size_t>(y * width + x)];
 }

@@ -13,8 +13,7 @@
 
 constexpr unsigned kTestSeed = 12345;
 
-class HeadlessGame : public ::testing::Test
-{
+class HeadlessGame : public ::testing::Test {
 protected:
     cInputScript input; // scripted keyboard and mouse; frame 1 is the first frame run
 

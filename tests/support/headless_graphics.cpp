@@ -24,16 +24,12 @@ void HeadlessGraphics::TearDown()
     destroyMainWindow();
 }
 
-void HeadlessGraphics::beginFrame(tColor colour)
-{
-    gGraphics->beginFrame(true, colour);
-}
+void HeadlessGraphics::beginFrame(tColor colour) { gGraphics->beginFrame(true, colour); }
 
 tColor HeadlessGraphics::pixelAt(int x, int y)
 {
     int width = 0, height = 0;
-    if (!readPicture(picture, width, height) || x < 0 || y < 0 || x >= width || y >= height)
-        return 0;
+    if (!readPicture(picture, width, height) || x < 0 || y < 0 || x >= width || y >= height) return 0;
     return picture[static_cast<size_t>(y * width + x)];
 }
 

@@ -8,8 +8,7 @@
 
 #include <vector>
 
-class HeadlessGraphics : public ::testing::Test
-{
+class HeadlessGraphics : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

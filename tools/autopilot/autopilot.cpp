@@ -22,27 +22,27 @@
 
 namespace {
 
-constexpr int kPlayerRows = 3;          // the player is 96 px tall
-constexpr int kPlainJumpRows = 3;       // a plain jump climbs 133 px
-constexpr int kHighJumpRows = 6;        // the green one 215 px
+constexpr int kPlayerRows = 3;    // the player is 96 px tall
+constexpr int kPlainJumpRows = 3; // a plain jump climbs 133 px
+constexpr int kHighJumpRows = 6;  // the green one 215 px
 // Columns a jump carries the player sideways, by rows climbed (index = rows).
 constexpr int kJumpColumnsByRise[] = {0, 6, 5, 4, 5, 5, 4};
-constexpr int kJumpCost = 3;           // planning: a jump costs as much as walking this much further
-constexpr int kMoveFrameLimit = 600;    // a single walk or jump that takes longer is stuck
-constexpr int kGoalFrameLimit = 7200;   // two minutes on one goal
+constexpr int kJumpCost = 3;          // planning: a jump costs as much as walking this much further
+constexpr int kMoveFrameLimit = 600;  // a single walk or jump that takes longer is stuck
+constexpr int kGoalFrameLimit = 7200; // two minutes on one goal
 constexpr int kDrawFrameLimit = 90;
 constexpr int kDigFrameLimit = 60;
-constexpr int kTakeoffInsetPx = 12;     // from the edge of the take-off cell: more than a frame's slide
-constexpr float kWalkStepPx = 5.0f;     // normal running speed
+constexpr int kTakeoffInsetPx = 12;            // from the edge of the take-off cell: more than a frame's slide
+constexpr float kWalkStepPx = 5.0f;            // normal running speed
 constexpr float kIceSpeedPerPx = 1.0f / 80.0f; // wanted ice velocity per pixel still to go
 constexpr float kIceTolerance = 0.04f;
-constexpr float kIceTakeoffLeadPx = 8.0f; // a sliding player jumps a little before the edge
+constexpr float kIceTakeoffLeadPx = 8.0f;   // a sliding player jumps a little before the edge
 constexpr float kIceClimbSetbackPx = 40.0f; // from a ledge's side, for a running climb on ice
-constexpr float kIceLeapSpeed = 0.4f;   // slower than this a jump on ice falls short
+constexpr float kIceLeapSpeed = 0.4f;       // slower than this a jump on ice falls short
 constexpr float kIceRunUpPx = 64.0f;
 constexpr float kIceRunUpTolerancePx = 8.0f;
 constexpr float kIceEdgeMarginPx = 12.0f; // a run-up ends this far inside the ground's edge: a frame's slide and more
-constexpr int kClimbScanColumns = 12;   // how far ahead a ledge over the take-off is looked for
+constexpr int kClimbScanColumns = 12;     // how far ahead a ledge over the take-off is looked for
 // Braking at full push (0.02 of speed 5 a frame): stopping takes 5 v^2 / (2 * 0.02) px.
 constexpr float kIceStoppingPxPerSpeedSquared = 125.0f;
 
@@ -112,19 +112,12 @@ void cAutopilot::act(cInputSnapshot& snapshot)
 bool cAutopilot::pursue(const cGoal& goal, cInputSnapshot& snapshot)
 {
     switch (goal.kind) {
-    case eGoal::Stand:
-        return standAt({goal.column, goal.row}, snapshot);
-    case eGoal::Jump:
-        return jumpInPlace(snapshot);
-    case eGoal::Draw:
-        return drawBlock({goal.column, goal.row}, snapshot);
-    case eGoal::Fire:
-        fire = goal.column != 0;
-        return true;
-    case eGoal::Wait:
-        return framesOnGoal >= goal.column;
-    case eGoal::Dig:
-        return digThrough(snapshot);
+    case eGoal::Stand: return standAt({goal.column, goal.row}, snapshot);
+    case eGoal::Jump: return jumpInPlace(snapshot);
+    case eGoal::Draw: return drawBlock({goal.column, goal.row}, snapshot);
+    case eGoal::Fire: fire = goal.column != 0; return true;
+    case eGoal::Wait: return framesOnGoal >= goal.column;
+    case eGoal::Dig: return digThrough(snapshot);
     }
     return true;
 }
@@ -161,9 +154,12 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
     switch (phase) {
     case ePhase::Walk:
         steerTowards(landingX, snapshot);
-        if (grounded() && framesOnMove > 1 && standingCell() == move.to) phase = ePhase::Plan;
-        else if (grounded() && std::fabs(x - landingX) < kWalkStepPx && standingCell() != move.to) phase = ePhase::Plan;
-        else if (grounded() && standingCell().r != moveFrom.r && standingCell().r != move.to.r) phase = ePhase::Plan; // slid off
+        if (grounded() && framesOnMove > 1 && standingCell() == move.to)
+            phase = ePhase::Plan;
+        else if (grounded() && std::fabs(x - landingX) < kWalkStepPx && standingCell() != move.to)
+            phase = ePhase::Plan;
+        else if (grounded() && standingCell().r != moveFrom.r && standingCell().r != move.to.r)
+            phase = ePhase::Plan; // slid off
         return;
     case ePhase::Align: {
         const float takeoff = takeoffX(moveFrom, direction);
@@ -176,7 +172,7 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
     }
     case ePhase::Leap:
         if (gPhysics->slippery && direction != 0) hold(direction > 0 ? kKeyD : kKeyA, snapshot);
-        if (jumpKeyWasDown) return; // the jump key must come up between jumps
+        if (jumpKeyWasDown) return;                                  // the jump key must come up between jumps
         pressJump(move.to.r < moveFrom.r ? 0 : direction, snapshot); // a climb goes up first
         phase = ePhase::Fly;
         framesOnMove = 1;
@@ -191,8 +187,7 @@ void cAutopilot::stepMove(cInputSnapshot& snapshot)
         }
         if (framesOnMove > 3 && grounded() && !player()->jumping) phase = ePhase::Plan;
         return;
-    case ePhase::Plan:
-        return;
+    case ePhase::Plan: return;
     }
 }
 
@@ -225,7 +220,8 @@ void cAutopilot::runUpAndLeap(float takeoff, int direction, cInputSnapshot& snap
     const float x = player()->sprite->x;
     if (backingUp) {
         const float back = groundEdgeX(moveFrom, -direction);
-        const float runUpX = direction > 0 ? std::max(back, takeoff - kIceRunUpPx) : std::min(back, takeoff + kIceRunUpPx);
+        const float runUpX =
+            direction > 0 ? std::max(back, takeoff - kIceRunUpPx) : std::min(back, takeoff + kIceRunUpPx);
         steerTowards(runUpX, snapshot);
         if (std::fabs(x - runUpX) < kIceRunUpTolerancePx && std::fabs(player()->velocityX) < kIceTolerance)
             backingUp = false;
@@ -235,15 +231,18 @@ void cAutopilot::runUpAndLeap(float takeoff, int direction, cInputSnapshot& snap
     const bool there = direction > 0 ? x >= takeoff - kIceTakeoffLeadPx : x <= takeoff + kIceTakeoffLeadPx;
     if (!grounded() || !there) return;
     const bool dropping = move.to.r > moveFrom.r; // a long fall carries the player far enough
-    if (dropping || player()->velocityX * static_cast<float>(direction) >= kIceLeapSpeed) phase = ePhase::Leap;
-    else backingUp = true;
+    if (dropping || player()->velocityX * static_cast<float>(direction) >= kIceLeapSpeed)
+        phase = ePhase::Leap;
+    else
+        backingUp = true;
 }
 
 // The x from which the player's edge is just inside the ground it stands on, going in `direction`.
 float cAutopilot::groundEdgeX(cCell from, int direction) const
 {
     int edge = from.c;
-    while (solid(edge + direction, from.r) && clear(edge + direction, edge + direction, from.r - kPlayerRows, from.r - 1))
+    while (solid(edge + direction, from.r) &&
+           clear(edge + direction, edge + direction, from.r - kPlayerRows, from.r - 1))
         edge += direction;
     const float playerW = player()->sprite->getWidth();
     return direction > 0 ? static_cast<float>((edge + 1) * kTileSizePx) - playerW - kIceEdgeMarginPx
@@ -334,8 +333,10 @@ void cAutopilot::brakeOrPushTowards(float targetX, int direction, cInputSnapshot
     const float ahead = (targetX - player()->sprite->x) * static_cast<float>(direction);
     const float velocity = player()->velocityX * static_cast<float>(direction);
     const float stoppingPx = velocity > 0.0f ? kIceStoppingPxPerSpeedSquared * velocity * velocity : 0.0f;
-    if (ahead > stoppingPx) hold(direction > 0 ? kKeyD : kKeyA, snapshot);
-    else if (velocity > 0.0f) hold(direction > 0 ? kKeyA : kKeyD, snapshot);
+    if (ahead > stoppingPx)
+        hold(direction > 0 ? kKeyD : kKeyA, snapshot);
+    else if (velocity > 0.0f)
+        hold(direction > 0 ? kKeyA : kKeyD, snapshot);
 }
 
 // Runs to an x; on ice it eases the speed down as the spot comes near, since letting go only slides.
@@ -345,12 +346,16 @@ void cAutopilot::steerTowards(float targetX, cInputSnapshot& snapshot)
     if (gPhysics->slippery) {
         const float wanted = std::clamp(gap * kIceSpeedPerPx, -1.0f, 1.0f);
         const float velocity = player()->velocityX;
-        if (velocity < wanted - kIceTolerance) hold(kKeyD, snapshot);
-        else if (velocity > wanted + kIceTolerance) hold(kKeyA, snapshot);
+        if (velocity < wanted - kIceTolerance)
+            hold(kKeyD, snapshot);
+        else if (velocity > wanted + kIceTolerance)
+            hold(kKeyA, snapshot);
         return;
     }
-    if (gap > kWalkStepPx / 2) hold(kKeyD, snapshot);
-    else if (gap < -kWalkStepPx / 2) hold(kKeyA, snapshot);
+    if (gap > kWalkStepPx / 2)
+        hold(kKeyD, snapshot);
+    else if (gap < -kWalkStepPx / 2)
+        hold(kKeyA, snapshot);
 }
 
 void cAutopilot::pressJump(int direction, cInputSnapshot& snapshot)
@@ -368,8 +373,8 @@ void cAutopilot::fail(const std::string& why)
     std::ostringstream text;
     text << (route ? route->name : "?") << ", goal " << goalIndex << ": " << why;
     if (player())
-        text << " (player at " << player()->sprite->x << ", " << player()->sprite->y << ", state "
-             << gGame->state << ")";
+        text << " (player at " << player()->sprite->x << ", " << player()->sprite->y << ", state " << gGame->state
+             << ")";
     problem = text.str();
 }
 

@@ -13,12 +13,12 @@
 class cPlayer;
 
 enum class eGoal {
-    Stand,   // get to standing cell (column, row): feet on row `row`, left edge in column `column`
-    Jump,    // jump straight up once where the player stands (to touch something overhead)
-    Draw,    // draw a crayon block at tile (column, row)
-    Fire,    // hold F and H from now on (column 1) or stop (column 0): enemies burn instead of kill
-    Wait,    // stand still for `column` frames (a crusher overhead comes down and burns)
-    Dig,     // hold S until the floor under the feet gives way (needs the brown power-up)
+    Stand, // get to standing cell (column, row): feet on row `row`, left edge in column `column`
+    Jump,  // jump straight up once where the player stands (to touch something overhead)
+    Draw,  // draw a crayon block at tile (column, row)
+    Fire,  // hold F and H from now on (column 1) or stop (column 0): enemies burn instead of kill
+    Wait,  // stand still for `column` frames (a crusher overhead comes down and burns)
+    Dig,   // hold S until the floor under the feet gives way (needs the brown power-up)
 };
 
 struct cGoal {
@@ -30,7 +30,7 @@ struct cGoal {
 // The goals that finish one stage, and the game state the stage's exit leads to.
 struct cRoute {
     const char* name;
-    int enterState;   // the state that starts the stage
+    int enterState; // the state that starts the stage
     std::span<const cGoal> goals;
 };
 
@@ -67,7 +67,7 @@ private:
     bool fire = false;
     ePhase phase = ePhase::Plan;
     cMove move{};
-    cCell moveFrom{};       // where the current move started
+    cCell moveFrom{}; // where the current move started
     int framesOnMove = 0;
     bool backingUp = false; // on ice, going back for a run-up
     float lastX = 0.0f;     // the player's x in the previous frame

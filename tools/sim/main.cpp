@@ -44,8 +44,7 @@ bool loadScript(const std::string& path, cInputScript& script)
 // "game" plays from the splash screen; a route plays its stage from the stage's start.
 bool chooseRoutes(cSimOptions& options, std::vector<cRoute>& routes)
 {
-    if (options.autopilot.empty())
-        return true;
+    if (options.autopilot.empty()) return true;
     if (options.autopilot == "game") {
         routes = wholeGameRoutes();
         return true;
@@ -64,8 +63,7 @@ bool saveShots(const cSimOptions& options, int frame)
 {
     bool saved = true;
     for (const cShot& shot : options.shots) {
-        if (shot.frame != frame)
-            continue;
+        if (shot.frame != frame) continue;
         std::string error;
         if (!savePicturePng(shot.path.c_str(), error)) {
             std::fprintf(stderr, "glimmerdash-sim: cannot write %s: %s\n", shot.path.c_str(), error.c_str());
@@ -88,8 +86,7 @@ bool runFrames(const cSimOptions& options)
         advanceVirtualClock(kSimFrameSeconds);
         useNullDrawing(!options.drawEveryFrame && !shotDue(options, frame));
         runFrame();
-        if (options.trace)
-            writeTraceLine(std::cout, frame);
+        if (options.trace) writeTraceLine(std::cout, frame);
         ok = saveShots(options, frame) && ok;
     }
     std::cout.flush();
@@ -107,12 +104,10 @@ int main(int argc, char** argv)
         return 2;
     }
     cInputScript script;
-    if (!options.inputPath.empty() && !loadScript(options.inputPath, script))
-        return 2;
+    if (!options.inputPath.empty() && !loadScript(options.inputPath, script)) return 2;
 
     std::vector<cRoute> routes;
-    if (!chooseRoutes(options, routes))
-        return 2;
+    if (!chooseRoutes(options, routes)) return 2;
 
     useHeadlessDrivers();
     useVirtualClock();
@@ -120,8 +115,7 @@ int main(int argc, char** argv)
     gInputSource = options.autopilot.empty() ? static_cast<cInputSource*>(&script) : &pilot;
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
     startUp();
-    if (gGame != nullptr)
-        gGame->state = options.startState;
+    if (gGame != nullptr) gGame->state = options.startState;
     std::srand(options.seed);
     bool ok = gRunning && runFrames(options);
     if (!pilot.failure().empty()) {

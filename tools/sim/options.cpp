@@ -5,9 +5,9 @@
 #include <cstring>
 #include <limits>
 
-const char* const kSimUsage =
-    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] [--trace] [--shot F:FILE.png]... "
-    "[--state N] [--draw]\n";
+const char* const kSimUsage = "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
+                              "[--trace] [--shot F:FILE.png]... "
+                              "[--state N] [--draw]\n";
 
 namespace {
 
@@ -26,10 +26,8 @@ bool parseShot(const std::string& text, cShot& shot)
 {
     const size_t colon = text.find(':');
     long long frame = 0;
-    if (colon == std::string::npos || colon + 1 == text.size())
-        return false;
-    if (!parseCount(text.substr(0, colon).c_str(), 1, kMaxInt, frame))
-        return false;
+    if (colon == std::string::npos || colon + 1 == text.size()) return false;
+    if (!parseCount(text.substr(0, colon).c_str(), 1, kMaxInt, frame)) return false;
     shot = {static_cast<int>(frame), text.substr(colon + 1)};
     return true;
 }

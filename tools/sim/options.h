@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-struct cShot
-{
+struct cShot {
     int frame;
     std::string path;
 };
 
-struct cSimOptions
-{
+struct cSimOptions {
     int frames = 600;
     unsigned seed = 1;
     std::string inputPath; // empty: no input

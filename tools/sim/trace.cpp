@@ -7,8 +7,7 @@
 
 namespace {
 
-struct cTraceField
-{
+struct cTraceField {
     int order;
     tTraceWriter writer;
 };
@@ -36,8 +35,7 @@ void writeTraceLine(std::ostream& out, int frame)
     for (const cTraceField& field : traceFields()) {
         fields.str("");
         field.writer(fields, frame);
-        if (fields.tellp() == 0)
-            continue;
+        if (fields.tellp() == 0) continue;
         out << separator << fields.str();
         separator = " ";
     }

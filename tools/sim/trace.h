@@ -7,8 +7,7 @@
 
 using tTraceWriter = void (*)(std::ostream& out, int frame);
 
-struct cTraceFieldRegistrar
-{
+struct cTraceFieldRegistrar {
     // Lower order is written first; the runner's own fields (f st sc lv) use order 0.
     cTraceFieldRegistrar(int order, tTraceWriter writer);
 };

@@ -25,10 +25,8 @@ constexpr cSectionField kSectionFields[] = {
 const cProfileNode* findByText(const cProfileNode& node, const char* section)
 {
     for (const auto& child : node.children) {
-        if (std::strcmp(child->name, section) == 0)
-            return child.get();
-        if (const cProfileNode* found = findByText(*child, section))
-            return found;
+        if (std::strcmp(child->name, section) == 0) return child.get();
+        if (const cProfileNode* found = findByText(*child, section)) return found;
     }
     return nullptr;
 }

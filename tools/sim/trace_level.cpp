@@ -27,8 +27,8 @@ int enemiesAlive()
 void writeLevelFields(std::ostream& out, int)
 {
     if (!inLevelState()) return;
-    out << "t=" << hudSeconds(gGame->countdown->remaining()) << " cx=" << gWorldOffset->x
-        << " cy=" << gWorldOffset->y << " en=" << enemiesAlive();
+    out << "t=" << hudSeconds(gGame->countdown->remaining()) << " cx=" << gWorldOffset->x << " cy=" << gWorldOffset->y
+        << " en=" << enemiesAlive();
 }
 
 const cTraceFieldRegistrar registrar(kTraceOrderLevel, writeLevelFields);

@@ -21,8 +21,8 @@ void writePlayerFields(std::ostream& out, int)
     std::snprintf(line, sizeof line, "px=%.1f py=%.1f vx=%.2f vy=%.2f dead=%d pu=%08X bb=%d/%d blk=%d/%d",
                   static_cast<double>(p->sprite->x), static_cast<double>(p->sprite->y),
                   static_cast<double>(p->velocityX), static_cast<double>(p->velocityY), p->dead ? 1 : 0,
-                  static_cast<unsigned>(p->powerUp), gGame->bebosCollected, gGame->bebosTotal,
-                  gGame->blockTool->used, gGame->blockTool->limit);
+                  static_cast<unsigned>(p->powerUp), gGame->bebosCollected, gGame->bebosTotal, gGame->blockTool->used,
+                  gGame->blockTool->limit);
     out << line;
 }
 
