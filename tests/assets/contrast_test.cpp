@@ -14,11 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "draw/particle_effect.h"
+#include "draw/sprite.h"
+#include "entities/player.h"
 #include "game/game.h"
 #include "level/level_file.h"
 #include "level/stages.h"
 #include "platform/picture.h"
 #include "platform/render_device.h"
+#include "platform/world_offset.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -92,25 +96,48 @@ const cTextSpot kTextSpots[] = {
 
 void PrintTo(const cTextSpot& spot, std::ostream* out) { *out << spot.what; }
 
+struct cBox {
+    int left, top, right, bottom; // inclusive
+};
+
 class TextContrast : public HeadlessGame, public ::testing::WithParamInterface<cTextSpot> {
 protected:
-    // Contrast of the text colour against the median of the picture behind the text: the frame of pixels just
-    // around the box of its letters and their shadow (4 px right and down), which the text leaves uncovered.
-    // The letters are hatched and blended, so few pixels hold the text colour exactly: the box is found from the
-    // pixels near it.
-    double measure(const cTextSpot& spot)
+    std::vector<tColor> frame;
+    int width = 0, height = 0;
+
+    void showSpot(const cTextSpot& spot)
     {
-        std::vector<tColor> frame;
-        int width = 0, height = 0;
-        if (!readPicture(frame, width, height) || width < spot.right || height < spot.bottom) return 0.0;
-        auto at = [&](int x, int y) { return frame[static_cast<size_t>(y * width + x)]; };
-        int x0 = spot.right, y0 = spot.bottom, x1 = -1, y1 = -1;
+        drawForReal();
+        if (spot.input[0] != '\0') script(spot.input);
+        gGame->state = spot.enterState;
+        runFrames(spot.frames);
+        ASSERT_TRUE(readPicture(frame, width, height));
+        ASSERT_GE(width, spot.right);
+        ASSERT_GE(height, spot.bottom);
+    }
+
+    tColor at(int x, int y) const { return frame[static_cast<size_t>(y * width + x)]; }
+
+    // The letters are hatched and blended, so few pixels hold the text colour exactly: the box of the letters
+    // is found from the pixels near it. False when the spot shows no such pixel.
+    bool letterBox(const cTextSpot& spot, cBox& box) const
+    {
+        box = {spot.right, spot.bottom, -1, -1};
         for (int y = spot.top; y < spot.bottom; ++y)
             for (int x = spot.left; x < spot.right; ++x)
                 if (channelDistance(at(x, y), spot.colour) <= kNearTextColour)
-                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-        if (x1 < 0) return 0.0;
-        x1 += kShadowOffset, y1 += kShadowOffset;
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                           std::max(box.bottom, y)};
+        return box.right >= 0;
+    }
+
+    // Contrast of the text colour against the median of the picture behind the text: the frame of pixels just
+    // around the box of its letters and their shadow (4 px right and down), which the text leaves uncovered.
+    double measure(const cTextSpot& spot) const
+    {
+        cBox box;
+        if (!letterBox(spot, box)) return 0.0;
+        const int x0 = box.left, y0 = box.top, x1 = box.right + kShadowOffset, y1 = box.bottom + kShadowOffset;
         std::vector<double> behind;
         for (int y = y0 - kFrameOut; y <= y1 + kFrameOut; ++y)
             for (int x = x0 - kFrameOut; x <= x1 + kFrameOut; ++x) {
@@ -123,14 +150,28 @@ protected:
 
 TEST_P(TextContrast, TextStandsOutFromThePictureBehindIt)
 {
-    drawForReal();
     const cTextSpot& spot = GetParam();
-    if (spot.input[0] != '\0') script(spot.input);
-    gGame->state = spot.enterState;
-    runFrames(spot.frames);
+    showSpot(spot);
+    if (HasFatalFailure()) return;
     const double ratio = measure(spot);
     RecordProperty("contrast", std::to_string(ratio));
     EXPECT_GE(ratio, spot.floor) << spot.what << ": " << ratio << ":1";
+}
+
+// Letters that touch the screen's edge look cut off, and on a screen scaled up with black bars they run into the
+// bar. Right-aligned labels in boxes that start at the edge are the ones at risk.
+constexpr int kEdgeMarginPx = 12;
+
+TEST_P(TextContrast, TextKeepsClearOfTheScreenEdges)
+{
+    const cTextSpot& spot = GetParam();
+    showSpot(spot);
+    if (HasFatalFailure()) return;
+    cBox box;
+    ASSERT_TRUE(letterBox(spot, box)) << spot.what << " not found";
+    RecordProperty("left", box.left);
+    EXPECT_GE(box.left, kEdgeMarginPx) << spot.what;
+    EXPECT_LE(box.right + kShadowOffset, width - 1 - kEdgeMarginPx) << spot.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextContrast, ::testing::ValuesIn(kTextSpots),
@@ -149,7 +190,7 @@ constexpr int kCellPx = 32;
 
 const char* const kTexturePath = "assets/textures/";
 
-const cPixels& picture(const std::string& name)
+const cPixels& texture(const std::string& name)
 {
     static std::map<std::string, cPixels> decoded;
     auto found = decoded.find(name);
@@ -177,7 +218,7 @@ struct cSpriteTones {
 cSpriteTones spriteTones(const std::string& name, tColor tint)
 {
     std::vector<double> values;
-    for (tColor pixel : picture(name).argb)
+    for (tColor pixel : texture(name).argb)
         if ((pixel >> 24) >= 128) values.push_back(luminance(tinted(pixel, tint)));
     std::sort(values.begin(), values.end());
     if (values.empty()) return {0.0, 0.0};
@@ -211,13 +252,13 @@ std::vector<cTone> stageTones(const char* levelFile)
     std::vector<cTone> tones;
     for (const std::string& name : std::set<std::string>(level->backdrops.begin(), level->backdrops.end())) {
         std::vector<double> values;
-        for (tColor pixel : picture(name).argb) values.push_back(luminance(pixel));
+        for (tColor pixel : texture(name).argb) values.push_back(luminance(pixel));
         tones.push_back({name, median(values)});
     }
     std::set<int> used[kTileKinds];
     for (const cLevelTileRecord& tile : level->tiles)
         if (tile.tileIndex < 32) used[tileKind(tile.tileIndex)].insert(tile.tileIndex);
-    const cPixels& tiles = picture(level->tileset);
+    const cPixels& tiles = texture(level->tileset);
     // clang-format off
     const char* const kindNames[] = {"earth", "ledges", "back wall"};
     for (int kind = 0; kind < kTileKinds; ++kind) {
@@ -289,6 +330,122 @@ TEST(SpriteContrast, EveryEnemyPowerUpAndPlayerColourStandsOutOnItsStages)
             expectStandsOut(stage.name, what.str(), spriteTones("grey_sprite_sheet.png", colour), tones);
         }
     }
+}
+
+// ------------------------------------------------------------------------------------------------ pause menu
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0.0;
+    auto at = values.begin() + static_cast<long>(static_cast<double>(values.size() - 1) * share);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// The pause buttons must read as a menu and not as more of the level's ledges (stage 1 runs some right behind
+// them): the pause layer hides the level in a ring around each button, and each button stands out from that ring.
+constexpr int kPauseButtonLeftPx = 325;
+constexpr int kPauseButtonWidthPx = 150;
+constexpr int kPauseButtonHeightPx = 50; // one state of the 150 x 150 picture
+constexpr int kPauseButtonTopsPx[] = {200, 300, 400};
+constexpr int kRingInPx = 6;   // the ring starts this far outside the button, past its drawn shadow...
+constexpr int kRingOutPx = 14; // ...and ends this far outside it
+constexpr int kFaceInsetPx = 8;
+constexpr double kLevelHidden = 0.9; // the layer's opacity over all but a twentieth of the ring
+constexpr double kButtonFloor = 3.0;
+
+using PauseMenu = HeadlessGame;
+
+TEST_F(PauseMenu, ButtonsStandOnACardThatHidesTheLevel)
+{
+    drawForReal();
+    script("60 down ESCAPE\n");
+    gGame->state = kStateEnterStage1;
+    runFrames(90);
+    std::vector<tColor> frame;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readPicture(frame, width, height));
+    const cPixels& layer = texture("pauselayer.png");
+    ASSERT_EQ(static_cast<int>(layer.width), width);
+    for (int top : kPauseButtonTopsPx) {
+        const int left = kPauseButtonLeftPx, right = left + kPauseButtonWidthPx, bottom = top + kPauseButtonHeightPx;
+        std::vector<double> face, ring, layerOpacity;
+        for (int y = top - kRingOutPx; y < bottom + kRingOutPx; ++y)
+            for (int x = left - kRingOutPx; x < right + kRingOutPx; ++x) {
+                const size_t at = static_cast<size_t>(y * width + x);
+                const bool nearButton =
+                    x >= left - kRingInPx && x < right + kRingInPx && y >= top - kRingInPx && y < bottom + kRingInPx;
+                if (!nearButton) {
+                    ring.push_back(luminance(frame[at]));
+                    layerOpacity.push_back((layer.argb[at] >> 24) / 255.0);
+                } else if (x >= left + kFaceInsetPx && x < right - kFaceInsetPx && y >= top + kFaceInsetPx &&
+                           y < bottom - kFaceInsetPx) {
+                    face.push_back(luminance(frame[at]));
+                }
+            }
+        const double hidden = percentile(layerOpacity, 0.05);
+        const double standsOut = contrast(median(face), median(ring));
+        RecordProperty("opacity_" + std::to_string(top), std::to_string(hidden));
+        RecordProperty("contrast_" + std::to_string(top), std::to_string(standsOut));
+        EXPECT_GE(hidden, kLevelHidden) << "the level shows around the button at y " << top;
+        EXPECT_GE(standsOut, kButtonFloor) << "button at y " << top << ": " << standsOut << ":1";
+    }
+}
+
+// ------------------------------------------------------------------------------------------------ fire aura
+
+// The burning crayon must stay readable inside its fire aura: the share of its body that the aura clearly
+// changes, from the same frame drawn with and without the aura, while it stands still and burns.
+constexpr int kBodyLeftPx = 8; // the crayon's body inside its 48 x 96 frame, above the feet
+constexpr int kBodyRightPx = 40;
+constexpr int kBodyTopPx = 5;
+constexpr int kBodyBottomPx = 75;
+constexpr int kClearChange = 32; // channel distance
+constexpr double kMostOfBodyHidden = 0.5;
+constexpr int kAuraSamples = 20;
+constexpr int kFramesBetweenSamples = 5;
+
+double bodyShareHidden(const std::vector<tColor>& withAura, const std::vector<tColor>& withoutAura, int width,
+                       int height, const cPlayer& player)
+{
+    const int left = static_cast<int>(player.sprite->x) - gWorldOffset->x;
+    const int top = static_cast<int>(player.sprite->y) - gWorldOffset->y;
+    int changed = 0, all = 0;
+    for (int y = std::max(top + kBodyTopPx, 0); y < std::min(top + kBodyBottomPx, height); ++y)
+        for (int x = std::max(left + kBodyLeftPx, 0); x < std::min(left + kBodyRightPx, width); ++x) {
+            const size_t at = static_cast<size_t>(y * width + x);
+            ++all;
+            if (channelDistance(withAura[at], withoutAura[at]) > kClearChange) ++changed;
+        }
+    return all == 0 ? 1.0 : static_cast<double>(changed) / all;
+}
+
+using FireAura = HeadlessGame;
+
+TEST_F(FireAura, LeavesMostOfTheBurningPlayerInSight)
+{
+    drawForReal();
+    script("100-104 down F H\n"); // both at once give the fire power-up
+    gGame->state = kStateEnterStage1;
+    runFrames(150);
+    cPlayer* player = gGame->player1;
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->powerUp, colorRed);
+    std::vector<double> hidden;
+    std::vector<tColor> withAura, withoutAura;
+    int width = 0, height = 0;
+    for (int sample = 0; sample < kAuraSamples; ++sample) {
+        runFrames(kFramesBetweenSamples);
+        ASSERT_TRUE(readPicture(withAura, width, height));
+        for (auto& emitter : player->aura) emitter->visible = false;
+        gGame->render();
+        for (auto& emitter : player->aura) emitter->visible = true;
+        ASSERT_TRUE(readPicture(withoutAura, width, height));
+        hidden.push_back(bodyShareHidden(withAura, withoutAura, width, height, *player));
+    }
+    const double typical = median(hidden);
+    RecordProperty("hidden", std::to_string(typical));
+    EXPECT_LE(typical, kMostOfBodyHidden) << "the aura clearly changes " << typical * 100 << " % of the body";
 }
 
 } // namespace

@@ -99,15 +99,64 @@ def mouse(ctx, x, y, rng):
 
 
 # Where the screens drawn on these backgrounds put their texts, so that each text stands on a tone it reads on:
-# light orange titles and white names on deep blue, the options screen's black labels on slate cards (black and
-# white both read on them), and the legal line, black on the options screen and white on the win screen, on a
-# strip whose tone is as far from both as it can be.
+# light orange titles and white names on deep blue, the options screen's black labels on pale night clouds, and
+# the legal line, black on the options screen and white on the win screen, on a strip whose tone is as far from
+# both as it can be.
 DEEP = (0.10, 0.13, 0.33)
-SLATE = (0.50, 0.54, 0.66)
-LABEL_CARDS = ((130, 92, 140, 44), (-10, 150, 192, 106))  # "Audio:", then the two volume labels
+CLOUD = (0.64, 0.68, 0.82)
+# Each cloud is a bunch of round lobes (x, y, radius). The first holds "Music Volume" and "Effects Volume", whose
+# right-aligned box ends at x 175, left of the "-" buttons at x 190; the second holds "Audio:"; the third keeps
+# the sky in balance.
+CLOUDS = (
+    ((150, 180, 38), (150, 228, 38), (100, 160, 34), (45, 158, 38), (-5, 170, 40), (100, 250, 30), (45, 252, 34),
+     (-5, 240, 40), (70, 205, 62)),
+    ((160, 121, 20), (185, 106, 24), (215, 99, 26), (243, 109, 22), (262, 124, 15), (205, 124, 26)),
+    ((660, 140, 22), (690, 124, 28), (725, 130, 24), (750, 142, 16), (700, 146, 20)),
+)
 LEGAL_STRIP_TOP = 578
 LEGAL_GREY = 117  # relative luminance 0.178: 4.56:1 against black and 4.57:1 against white
 TROPHY_SPOT = (690, 470)  # lower right: clear of every text of the win, options and credits screens
+
+
+def rim_runs(lobes, inset=0.0, start=0.0, sweep=360.0, margin=0.0, step=3.0):
+    """Runs of points along the rims of the lobes, `inset` inwards, where no other lobe covers the rim
+    (with `margin` to spare); angles in degrees, clockwise on screen from the right."""
+    for lobe in lobes:
+        x, y, r = lobe
+        count = max(4, int(math.radians(sweep) * r / step))
+        run = []
+        for i in range(count + 1):
+            a = math.radians(start + sweep * i / count)
+            rim = (x + r * math.cos(a), y + r * math.sin(a))
+            if all(math.hypot(rim[0] - ox, rim[1] - oy) >= orad + margin for ox, oy, orad in lobes if
+                   (ox, oy, orad) != lobe):
+                run.append((x + (r - inset) * math.cos(a), y + (r - inset) * math.sin(a)))
+                continue
+            if len(run) > 1:
+                yield run
+            run = []
+        if len(run) > 1:
+            yield run
+
+
+def night_cloud(ctx, lobes, rng):
+    ctx.new_path()
+    for x, y, r in lobes:
+        ctx.new_sub_path()
+        ctx.arc(x, y, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(*CLOUD, 1.0)
+    ctx.fill_preserve()
+    ctx.save()
+    ctx.clip()
+    left, top = min(x - r for x, _, r in lobes), min(y - r for _, y, r in lobes)
+    right, bottom = max(x + r for x, _, r in lobes), max(y + r for _, y, r in lobes)
+    hatch_fill(ctx, rect_points(left, top, right - left, bottom - top), shade(CLOUD, 1.12), rng, spacing=3.5,
+               alpha=0.35)
+    ctx.restore()
+    for arc in rim_runs(lobes, inset=4.0, start=205.0, sweep=130.0, margin=3.0):  # moonlight on the upper rims
+        crayon_stroke(ctx, arc, shade(CLOUD, 1.4), 2.0, rng, passes=1, alpha=0.7)
+    for arc in rim_runs(lobes):
+        crayon_stroke(ctx, arc, (0.30, 0.33, 0.52), 2.5, rng)
 
 
 def trophy(ctx, cx, cy, rng):
@@ -127,7 +176,8 @@ def trophy(ctx, cx, cy, rng):
     sparkle(ctx, cx - 54, cy - 20, 7, (1.0, 0.95, 0.6), rng)
 
 
-def make_blue_back():
+def blue_back(scenery):
+    """The menu background; `scenery` adds the clouds and the trophy, which the purple overlay hides again."""
     canvas = Canvas(W, H, scale=1)
     ctx = canvas.ctx
     rng = make_rng(6200)
@@ -138,10 +188,11 @@ def make_blue_back():
     for i in range(14):  # a few stars doodled along the top
         sparkle(ctx, rng.uniform(20, W - 20), rng.uniform(12, 30), rng.uniform(4, 7), (0.98, 0.92, 0.6), rng,
                 alpha=0.8)
-    for x, y, w, h in LABEL_CARDS:
-        crayon_shape(ctx, rect_points(x, y, w, h), SLATE, rng, outline=(0.30, 0.32, 0.45), outline_width=2.5,
-                     base_alpha=1.0, hatch=shade(SLATE, 0.9), hatch_alpha=0.3, spacing=3.0)
-    trophy(ctx, *TROPHY_SPOT, rng)
+    if scenery:
+        scenery_rng = make_rng(6210)
+        for lobes in CLOUDS:
+            night_cloud(ctx, lobes, scenery_rng)
+        trophy(ctx, *TROPHY_SPOT, scenery_rng)
     picture = on_paper(canvas, 62, tint=DEEP, wax=0.15)
     strip = picture[LEGAL_STRIP_TOP:]
     tooth = grain(W, H - LEGAL_STRIP_TOP, 68, feature=1.0)
@@ -149,13 +200,10 @@ def make_blue_back():
     edge = [(x, LEGAL_STRIP_TOP + 2 * math.sin(x * 0.05)) for x in range(0, W + 1, 8)]
     line = Canvas(W, H, scale=1)
     crayon_stroke(line.ctx, edge, (0.35, 0.35, 0.40), 2.5, rng, passes=2)
-    return save_texture("blue_back.png", composite(picture, line.pixels()), palette=True)
+    return composite(picture, line.pixels())
 
 
 def broken_crayon(ctx, cx, cy, rng):
-    """Lies over the trophy of the background, so the lose screen shows this instead."""
-    crayon_shape(ctx, ellipse_points(cx, cy, 106, 106), (0.19, 0.12, 0.37), rng, outline=None, base_alpha=1.0,
-                 hatch=(0.24, 0.15, 0.44), hatch_alpha=0.5, spacing=4.5)
     for dx, tilt, tip in ((-34, 0.5, True), (30, -0.35, False)):
         ctx.save()
         ctx.translate(cx + dx, cy + 10)
@@ -172,20 +220,14 @@ def broken_crayon(ctx, cx, cy, rng):
         crayon_stroke(ctx, [(x, cy + 44), (x + rng.uniform(-4, 4), cy + 40)], SKY, 3.0, rng, passes=1)
 
 
-def overlay(rgb, alpha, seed, wash, boost=None):
-    """A translucent crayon wash over the whole screen; `boost` (top, bottom, alpha) darkens a band more."""
+def overlay(rgb, alpha, seed, wash):
+    """A translucent crayon wash over the whole screen."""
     g = grain(W, H, seed, feature=1.2, octaves=((1.0, 1.0), (12.0, 0.6)))
     canvas = Canvas(W, H, scale=1)
     hatch_fill(canvas.ctx, rect_points(-10, -10, W + 20, H + 20), (1, 1, 1), make_rng(seed), spacing=4.0,
                angle=0.5, width=3.0, alpha=0.8)
     strokes = canvas.pixels()[..., 3].astype(np.float32) / 255.0
-    depth = np.full((H, 1), alpha, np.float32)
-    if boost is not None:
-        top, bottom, strong = boost
-        rows = np.arange(H, dtype=np.float32)[:, None]
-        ramp = np.clip(np.minimum(rows - top, bottom - rows) / 20.0, 0.0, 1.0)
-        depth = alpha + (strong - alpha) * ramp
-    a = depth * (1.0 - wash + wash * (0.5 * strokes + 0.5 * g))
+    a = alpha * (1.0 - wash + wash * (0.5 * strokes + 0.5 * g))
     out = np.zeros((H, W, 4), np.uint8)
     out[..., :3] = (np.array(rgb) * 255).astype(np.uint8)
     out[..., :3] = np.clip(out[..., :3] * (0.9 + 0.2 * g[..., None]), 0, 255)
@@ -193,15 +235,49 @@ def overlay(rgb, alpha, seed, wash, boost=None):
     return out
 
 
-def make_overlays():
+def make_menu_backgrounds():
+    """`blue_back.png` (win, options; under the overlay on the lose and credits screens) and
+    `transparent_purple.png`, which also paints over the clouds and the trophy exactly the night the background
+    shows around them: the credits' names run where the clouds are, and the lose screen has its broken crayon."""
+    plain, scenic = blue_back(scenery=False), blue_back(scenery=True)
     purple = overlay((0.30, 0.10, 0.42), 0.45, 63, 0.3)
+    scenery = np.any(plain != scenic, axis=-1)
+    purple[scenery] = composite(plain, purple)[scenery]
     sad = Canvas(W, H, scale=1)
     broken_crayon(sad.ctx, *TROPHY_SPOT, make_rng(6250))
     purple = composite(purple, sad.pixels())
-    # the level stays visible, but "PAUSE" and the stage line sit on a much darker band
-    pause = overlay((0.05, 0.03, 0.10), 0.72, 64, 0.12, boost=(80, 220, 0.9))
-    return [save_texture("transparent_purple.png", purple, palette=True),
-            save_texture("pauselayer.png", pause, palette=True)]
+    return [save_texture("blue_back.png", scenic, palette=True),
+            save_texture("transparent_purple.png", purple, palette=True)]
+
+
+# The pause menu's texts and buttons stand on a dark card, so the three buttons read as a menu and not as more of
+# the level's ledges; around the card the level stays visible under the wash.
+PAUSE_CARD = (288, 68, 224, 404)  # x, y, width, height: "PAUSE" from y 86 (arena) or 100, the buttons to y 450
+PAUSE_CARD_FILL = (0.12, 0.09, 0.22)
+PAUSE_CARD_EDGE = (0.95, 0.92, 0.80)  # chalky cream, well apart from the title's light orange
+
+
+def make_pause_layer():
+    wash = overlay((0.05, 0.03, 0.10), 0.72, 64, 0.12)
+    canvas = Canvas(W, H, scale=1)
+    ctx = canvas.ctx
+    rng = make_rng(6260)
+    x, y, w, h = PAUSE_CARD
+    crayon_shape(ctx, rect_points(x + 7, y + 8, w, h), (0.0, 0.0, 0.0), rng, outline=None, base_alpha=0.45,
+                 hatch_alpha=0.2, wobble_amount=1.0)  # its shadow on the level
+    crayon_shape(ctx, rect_points(x, y, w, h), PAUSE_CARD_FILL, rng, outline=PAUSE_CARD_EDGE, outline_width=3.0,
+                 base_alpha=0.97, hatch=shade(PAUSE_CARD_FILL, 1.12), hatch_alpha=0.5, spacing=3.5,
+                 wobble_amount=1.0)
+    crayon_stroke(ctx, wobble(rect_points(x + 8, y + 8, w - 16, h - 16), rng, amount=0.8), (0.97, 0.55, 0.2), 1.6,
+                  rng, closed=True, passes=1, alpha=0.7)
+    for corner in (x + 4, x + w - 4):  # taped onto the page
+        ctx.save()
+        ctx.translate(corner, y + 2)
+        ctx.rotate(0.6 if corner < x + w / 2 else -0.6)
+        crayon_shape(ctx, rect_points(-16, -7, 32, 13), (0.93, 0.88, 0.65), rng, outline=None, base_alpha=0.8,
+                     hatch_alpha=0.3, wobble_amount=0.3)
+        ctx.restore()
+    return save_texture("pauselayer.png", composite(wash, waxify(canvas.pixels(), 69, amount=0.1)), palette=True)
 
 
 def make_loading():
@@ -266,8 +342,7 @@ def make_wipe():
 
 
 def make_all():
-    made = [make_main_menu(), make_prompt(), make_blue_back()]
-    made += make_overlays()
+    made = [make_main_menu(), make_prompt()] + make_menu_backgrounds() + [make_pause_layer()]
     made += [make_loading(), make_studio_mark(), make_game_logo(), make_wipe()]
     return made
 

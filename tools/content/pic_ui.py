@@ -150,7 +150,7 @@ def make_volume_bar():
 
 
 def make_particles():
-    """particle01: a waxy dot in a dark crayon ring (16 x 16); particle02: a small flame lick (32 x 32).
+    """particle01: a waxy dot in a dark crayon ring (16 x 16); particle02: a flame lick (32 x 32), mostly a faint glow.
 
     The dot takes the tint and the ring stays dark under any tint, so a fountain reads on pale and on
     bright ground alike."""
@@ -167,15 +167,21 @@ def make_particles():
     canvas = Canvas(32, 32)
     ctx = canvas.ctx
     rng = make_rng(5500)
-    # a slim, see-through lick in the middle of its square: the fire aura stacks a hundred of them around the
-    # player, who must stay readable inside it
-    flame = [(16, 8), (19, 14), (22, 19), (21, 24), (16, 26), (11, 24), (10, 19), (13, 14)]
-    crayon_shape(ctx, flame, (1.0, 1.0, 1.0), rng, outline=None, hatch=(0.85, 0.85, 0.85), hatch_alpha=0.3,
-                 base_alpha=0.45, wobble_amount=0.5)
-    crayon_shape(ctx, [(16, 15), (18, 20), (17.5, 24), (14.5, 24), (14, 20)], WHITE, rng, outline=None,
-                 base_alpha=0.6, hatch_alpha=0.2, wobble_amount=0.3)
+    # The fire aura stacks a hundred of these around the player. A faint glow with a small dense core keeps the
+    # flames thick only where young licks pile up at the foot; a fading lick shrinks to its core and vanishes, so
+    # the player's face and the enemies nearby show through the plume.
+    crayon_shape(ctx, flame_lick(16, 19, 0.9), (1.0, 1.0, 1.0), rng, outline=None, hatch=(0.85, 0.85, 0.85),
+                 hatch_alpha=0.09, base_alpha=0.15, wobble_amount=0.5)
+    crayon_shape(ctx, flame_lick(16, 19, 0.4), WHITE, rng, outline=None, base_alpha=0.75, hatch_alpha=0.2,
+                 wobble_amount=0.3)
     made.append(save_texture("particle02.png", waxify(canvas.pixels(), 22, amount=0.25)))
     return made
+
+
+def flame_lick(cx, cy, scale):
+    """A flame's outline about its middle (cx, cy); at scale 1 it is 12 pixels wide and 18 tall."""
+    outline = [(0, -11), (3, -5), (6, 0), (5, 5), (0, 7), (-5, 5), (-6, 0), (-3, -5)]
+    return [(cx + x * scale, cy + y * scale) for x, y in outline]
 
 
 def drawn_block(ctx, rng, fade):

@@ -15,19 +15,21 @@ from fontTools.ttLib import TTFont
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "assets", "fonts")
 
-# game name, Debian package, source file, why this face, width (1.0: as drawn), glyphs drawn larger
+# game name, Debian package, source file, why this face, width (1.0: as drawn), glyphs drawn larger,
+# word space in em (None: as drawn)
 FONTS = [
     ("Gadzoox", "fonts-cabinsketch",
      "/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
-     "titles: bold letters hatched like crayon strokes", 1.0, ""),
-    # Humor Sans writes capitals only, which run wide: narrowed so that the screens' labels
-    # ("Effects Volume" in its 175-pixel box, for one) stay on one line.
+     "titles: bold letters hatched like crayon strokes", 1.0, "", None),
+    # Humor Sans writes capitals only, which run wide, with a wide word space: narrowed, and the
+    # space made an ordinary one, so that the screens' labels stay on one line and clear of the
+    # screen's edge ("Effects Volume" is right-aligned in a 175-pixel box that starts at the edge).
     ("Galapogos BRK", "fonts-humor-sans",
      "/usr/share/fonts/truetype/humor-sans/Humor-Sans.ttf",
-     "body text: a plain hand-written look that stays legible at 24 px", 0.86, ""),
+     "body text: a plain hand-written look that stays legible at 24 px", 0.82, "", 0.35),
     ("Seriffic Grunge", "fonts-leckerli-one",
      "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",
-     "button labels and HUD: fat, friendly, readable over paper", 1.0, "+-"),
+     "button labels and HUD: fat, friendly, readable over paper", 1.0, "+-", None),
 ]
 # The options screen's volume buttons are labelled "+" and "-" alone; as drawn they are a third of the
 # cap height, too small to read at a glance inside a 50-pixel button.
@@ -91,12 +93,21 @@ def enlarge(font, characters, scale):
         metrics[name] = (round(advance + grow), glyph.xMin)
 
 
-def licence_text(family, package, source, reason, width, enlarged):
+def set_word_space(font, em):
+    """Sets the advance of the space to `em` of the em square."""
+    metrics = font["hmtx"].metrics
+    name = font.getBestCmap()[ord(" ")]
+    metrics[name] = (round(em * font["head"].unitsPerEm), metrics[name][1])
+
+
+def licence_text(family, package, source, reason, width, enlarged, word_space):
     with open(os.path.join("/usr/share/doc", package, "copyright"), encoding="utf-8") as f:
         copyright_file = f.read()
     glyphs = ("the glyphs are unchanged" if width == 1.0 and not enlarged
               else f"the glyphs are narrowed to {round(width * 100)} % of their width" if width != 1.0
               else f"the glyphs {' and '.join(repr(c) for c in enlarged)} are drawn {SIGN_SCALE} times larger")
+    if word_space is not None:
+        glyphs += f" and the word space is {word_space} em wide"
     header = (f"{family}.ttf is {os.path.basename(source)} from the Debian package "
               f"{package}, renamed inside to \"{family}\" so that the game finds it by "
               f"that face name; {glyphs}. Used for {reason}.\n"
@@ -105,16 +116,18 @@ def licence_text(family, package, source, reason, width, enlarged):
     return header + copyright_file
 
 
-def make_font(family, package, source, reason, width, enlarged):
+def make_font(family, package, source, reason, width, enlarged, word_space):
     font = TTFont(source, recalcTimestamp=False)
     rename(font, family)
     if width != 1.0:
         narrow(font, width)
     if enlarged:
         enlarge(font, enlarged, SIGN_SCALE)
+    if word_space is not None:
+        set_word_space(font, word_space)
     font.save(os.path.join(OUT_DIR, family + ".ttf"))
     with open(os.path.join(OUT_DIR, family + ".license.txt"), "w", encoding="utf-8") as f:
-        f.write(licence_text(family, package, source, reason, width, enlarged))
+        f.write(licence_text(family, package, source, reason, width, enlarged, word_space))
 
 
 def main():
