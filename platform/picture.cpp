@@ -26,19 +26,18 @@ bool isSanePngHeader(const unsigned char* header)
     return width >= 1 && width <= kMaxPictureSidePx && height >= 1 && height <= kMaxPictureSidePx;
 }
 
-cPixels toTextureCanvas(const cPixels& picture)
+void finishTextureCanvas(cPixels& canvas, unsigned pictureWidth, unsigned pictureHeight)
 {
-    cPixels canvas;
-    canvas.width = roundUpToPowerOfTwo(picture.width);
-    canvas.height = roundUpToPowerOfTwo(picture.height);
-    canvas.argb.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 0u);
-    for (unsigned row = 0; row < picture.height; ++row) {
-        for (unsigned column = 0; column < picture.width; ++column) {
-            const std::uint32_t pixel = picture.argb[static_cast<std::size_t>(row) * picture.width + column];
-            canvas.argb[static_cast<std::size_t>(row) * canvas.width + column] = pixel == colorMagenta ? 0u : pixel;
-        }
+    const auto rowStart = [&canvas](unsigned row) {
+        return canvas.argb.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * canvas.width);
+    };
+    const auto width = static_cast<std::ptrdiff_t>(pictureWidth);
+    for (unsigned row = 0; row < pictureHeight; ++row) {
+        const auto picture = rowStart(row);
+        std::replace(picture, picture + width, colorMagenta, tColor{0});
+        std::fill(picture + width, rowStart(row + 1), tColor{0});
     }
-    return canvas;
+    std::fill(rowStart(pictureHeight), canvas.argb.end(), tColor{0});
 }
 
 void reportUnreadablePicture(const std::string& path)
@@ -48,12 +47,13 @@ void reportUnreadablePicture(const std::string& path)
 
 bool loadPicture(const std::string& path, cLoadedPicture& out)
 {
-    cPixels picture;
-    if (!decodePictureFile(path, picture)) {
+    cPixels canvas;
+    unsigned pictureWidth = 0, pictureHeight = 0;
+    if (!decodePictureOnCanvas(path, canvas, pictureWidth, pictureHeight)) {
         reportUnreadablePicture(path);
         return false;
     }
-    const cPixels canvas = toTextureCanvas(picture);
+    finishTextureCanvas(canvas, pictureWidth, pictureHeight);
     cTexture* texture =
         createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
     if (!texture) return false;

@@ -25,8 +25,9 @@ struct cLoadedPicture {
 // Smallest power of two that is at least size (1 for 0).
 unsigned roundUpToPowerOfTwo(unsigned size);
 
-// The picture copied into a power-of-two canvas of transparent black with the colour key applied.
-cPixels toTextureCanvas(const cPixels& picture);
+// A canvas whose top-left pictureWidth x pictureHeight pixels hold a picture becomes a texture's pixels: the rest
+// transparent black, exact opaque magenta keyed out to transparent black.
+void finishTextureCanvas(cPixels& canvas, unsigned pictureWidth, unsigned pictureHeight);
 
 constexpr unsigned kMaxPictureSidePx = 4096; // twice our widest backdrop
 constexpr std::size_t kPngHeaderBytes = 24;  // signature, then the IHDR chunk up to its width and height
@@ -37,6 +38,9 @@ bool isSanePngHeader(const unsigned char* header);
 
 // Platform side: decode a PNG file (and nothing else) into ARGB pixels; false when it cannot be read.
 bool decodePictureFile(const std::string& path, cPixels& out);
+// The same into a canvas whose sides are the picture's rounded up to powers of two: the picture at its top-left,
+// the rest as the canvas held it before (see finishTextureCanvas).
+bool decodePictureOnCanvas(const std::string& path, cPixels& canvas, unsigned& pictureWidth, unsigned& pictureHeight);
 
 // Decode, key and pad, and upload; false when the file cannot be read or the texture not made.
 // Names a picture that cannot be read, once, on stderr; whoever asked for it draws the blank stand-in.

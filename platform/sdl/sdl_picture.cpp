@@ -1,20 +1,45 @@
 // Picture decoding with SDL2_image's PNG loader alone: no content sniffing, so a ".png" never reaches the SVG, XCF
-// or TGA parsers, and the header's size is checked before anything is decoded.
+// or TGA parsers, and the header's size is checked before anything is decoded. The decoded rows are converted
+// straight into the caller's pixels: one copy, whatever format the file had.
 #include <SDL_image.h>
 
 #include "platform/sdl/sdl_pixels.h"
 
-bool decodePictureFile(const std::string& path, cPixels& out)
+namespace {
+
+SDL_Surface* decodePng(const std::string& path)
 {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return false;
+    if (!file) return nullptr;
     unsigned char header[kPngHeaderBytes];
     const bool sane = SDL_RWread(file, header, 1, kPngHeaderBytes) == kPngHeaderBytes && isSanePngHeader(header) &&
                       SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
     SDL_Surface* loaded = sane ? IMG_LoadPNG_RW(file) : nullptr;
     SDL_RWclose(file);
+    return loaded;
+}
+
+} // namespace
+
+bool decodePictureFile(const std::string& path, cPixels& out)
+{
+    SDL_Surface* loaded = decodePng(path);
     if (!loaded) return false;
     const bool converted = toArgbPixels(loaded, out);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+bool decodePictureOnCanvas(const std::string& path, cPixels& canvas, unsigned& pictureWidth, unsigned& pictureHeight)
+{
+    SDL_Surface* loaded = decodePng(path);
+    if (!loaded) return false;
+    pictureWidth = static_cast<unsigned>(loaded->w);
+    pictureHeight = static_cast<unsigned>(loaded->h);
+    canvas.width = roundUpToPowerOfTwo(pictureWidth);
+    canvas.height = roundUpToPowerOfTwo(pictureHeight);
+    canvas.argb.resize(static_cast<std::size_t>(canvas.width) * canvas.height);
+    const bool converted = copyArgbPixels(loaded, canvas.argb.data(), canvas.width);
     SDL_FreeSurface(loaded);
     return converted;
 }
