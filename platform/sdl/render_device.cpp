@@ -27,6 +27,29 @@ cRenderDevice gDevice;
 
 SDL_Color toSdlColor(tColor colour) { return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)}; }
 
+// The texels between two corners' texture coordinates, as SDL's software renderer reads an upright quad of
+// triangles (edges truncated), so that the copy shows what the triangles showed; a reversed side becomes a flip.
+SDL_Rect texelRectangle(const cTexture& texture, const cVertex& topLeft, const cVertex& bottomRight, int& flip)
+{
+    const float width = static_cast<float>(texture.width), height = static_cast<float>(texture.height);
+    SDL_Rect texels;
+    texels.x = static_cast<int>(topLeft.u * width);
+    texels.y = static_cast<int>(topLeft.v * height);
+    texels.w = static_cast<int>(bottomRight.u * width - static_cast<float>(texels.x));
+    texels.h = static_cast<int>(bottomRight.v * height - static_cast<float>(texels.y));
+    if (texels.w < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+        texels.w = -texels.w;
+        texels.x -= texels.w;
+    }
+    if (texels.h < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+        texels.h = -texels.h;
+        texels.y -= texels.h;
+    }
+    return texels;
+}
+
 // Rasterises into the picture with SDL's renderer; the picture is scaled onto the window at present.
 class cSdlDrawingBackend final : public cDrawingBackend {
 public:
@@ -46,6 +69,27 @@ public:
         }
         SDL_Texture* sdlTexture = texture != nullptr ? texture->texture : nullptr;
         SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), vertexCount, indices, indexCount);
+    }
+
+    void drawRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight) override
+    {
+        const SDL_FRect target = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        const tColor colour = topLeft.colour;
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
+            SDL_RenderFillRectF(gDevice.renderer, &target);
+            return;
+        }
+        int flip = SDL_FLIP_NONE;
+        const SDL_Rect source = texelRectangle(*texture, topLeft, bottomRight, flip);
+        if (source.w == 0 || source.h == 0) return;
+        SDL_SetTextureColorMod(texture->texture, redOf(colour), greenOf(colour), blueOf(colour));
+        SDL_SetTextureAlphaMod(texture->texture, alphaOf(colour));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(gDevice.renderer, texture->texture, &source, &target);
+        else
+            SDL_RenderCopyExF(gDevice.renderer, texture->texture, &source, &target, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
     }
 
     void present() override
@@ -137,6 +181,11 @@ void clearPicture(tColor colour)
 void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount)
 {
     if (renderDeviceExists()) gDrawing->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void drawRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight)
+{
+    if (renderDeviceExists()) gDrawing->drawRectangle(texture, topLeft, bottomRight);
 }
 
 void presentPicture()

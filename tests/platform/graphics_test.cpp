@@ -146,6 +146,17 @@ TEST_F(GraphicsTest, MirroredRectangleDrawsNothing)
         for (int y = 0; y < 70; y += 3) ASSERT_EQ(pixelAt(x, y), colorWhite) << x << "," << y;
 }
 
+// Both sides reversed, the two triangles still face forward: the picture shows turned half way round, not copied.
+TEST_F(GraphicsTest, RectangleWithBothSidesReversedShowsThePictureTurnedHalfWay)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {40, 40, 0, 0}, colorWhite);
+    EXPECT_EQ(pixelAt(35, 35), colorRed);
+    EXPECT_EQ(pixelAt(5, 35), colorGreen);
+    EXPECT_EQ(pixelAt(35, 5), colorBlue);
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), colorWhite));
+}
+
 TEST_F(GraphicsTest, BatchDrawsAllItsFrontFacingQuads)
 {
     cVertex vertices[8];
