@@ -1,4 +1,4 @@
-// PNG header checks, colour keying and power-of-two padding of decoded pictures.
+// PNG header checks, colour keying and the power-of-two canvases decoded pictures are laid on.
 #include "platform/picture.h"
 
 #include <algorithm>
@@ -26,18 +26,9 @@ bool isSanePngHeader(const unsigned char* header)
     return width >= 1 && width <= kMaxPictureSidePx && height >= 1 && height <= kMaxPictureSidePx;
 }
 
-void finishTextureCanvas(cPixels& canvas, unsigned pictureWidth, unsigned pictureHeight)
+void keyOutMagenta(cPixels& picture)
 {
-    const auto rowStart = [&canvas](unsigned row) {
-        return canvas.argb.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * canvas.width);
-    };
-    const auto width = static_cast<std::ptrdiff_t>(pictureWidth);
-    for (unsigned row = 0; row < pictureHeight; ++row) {
-        const auto picture = rowStart(row);
-        std::replace(picture, picture + width, colorMagenta, tColor{0});
-        std::fill(picture + width, rowStart(row + 1), tColor{0});
-    }
-    std::fill(rowStart(pictureHeight), canvas.argb.end(), tColor{0});
+    std::replace(picture.argb.begin(), picture.argb.end(), colorMagenta, tColor{0});
 }
 
 void reportUnreadablePicture(const std::string& path)
@@ -47,18 +38,20 @@ void reportUnreadablePicture(const std::string& path)
 
 bool loadPicture(const std::string& path, cLoadedPicture& out)
 {
-    cPixels canvas;
-    unsigned pictureWidth = 0, pictureHeight = 0;
-    if (!decodePictureOnCanvas(path, canvas, pictureWidth, pictureHeight)) {
+    cPixels picture;
+    if (!decodePictureFile(path, picture)) {
         reportUnreadablePicture(path);
         return false;
     }
-    finishTextureCanvas(canvas, pictureWidth, pictureHeight);
+    keyOutMagenta(picture);
+    const unsigned canvasWidth = roundUpToPowerOfTwo(picture.width), canvasHeight = roundUpToPowerOfTwo(picture.height);
     cTexture* texture =
-        createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
+        createCanvasTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight),
+                            static_cast<int>(picture.width), static_cast<int>(picture.height), picture.argb.data());
     if (!texture) return false;
     out.texture = texture;
-    out.width = canvas.width;
-    out.height = canvas.height;
+    out.width = canvasWidth;
+    out.height = canvasHeight;
+    out.bytes = picture.argb.size() * sizeof(tColor);
     return true;
 }

@@ -29,17 +29,3 @@ bool decodePictureFile(const std::string& path, cPixels& out)
     SDL_FreeSurface(loaded);
     return converted;
 }
-
-bool decodePictureOnCanvas(const std::string& path, cPixels& canvas, unsigned& pictureWidth, unsigned& pictureHeight)
-{
-    SDL_Surface* loaded = decodePng(path);
-    if (!loaded) return false;
-    pictureWidth = static_cast<unsigned>(loaded->w);
-    pictureHeight = static_cast<unsigned>(loaded->h);
-    canvas.width = roundUpToPowerOfTwo(pictureWidth);
-    canvas.height = roundUpToPowerOfTwo(pictureHeight);
-    canvas.argb.resize(static_cast<std::size_t>(canvas.width) * canvas.height);
-    const bool converted = copyArgbPixels(loaded, canvas.argb.data(), canvas.width);
-    SDL_FreeSurface(loaded);
-    return converted;
-}

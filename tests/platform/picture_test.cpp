@@ -1,4 +1,4 @@
-// Power-of-two canvases, the magenta colour key, PNG header checks and asset names.
+// Power-of-two canvas sizes, palette decoding, the magenta colour key, PNG header checks and asset names.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,47 +20,26 @@ TEST(Picture, RoundsSizesUpToPowersOfTwo)
     for (const auto& sizeCase : kCases) EXPECT_EQ(roundUpToPowerOfTwo(sizeCase.size), sizeCase.expected);
 }
 
-// Outside the picture the canvas may hold anything (a reused one, the last picture): all of it becomes transparent black.
-TEST(Picture, CanvasKeysExactMagentaAndPadsWithTransparentBlack) {
-    constexpr std::uint32_t kLeftOver = 0xFFABCDEF;
-    cPixels canvas;
-    canvas.width = 4;
-    canvas.height = 4;
-    canvas.argb = {0xFFFF00FF, 0xFFFE00FF, 0xFF123456, kLeftOver, 0x80FF00FF, 0xFFFF00FF, 0xFFFFFFFF, kLeftOver,
-                   kLeftOver,  kLeftOver,  kLeftOver,  kLeftOver, kLeftOver,  kLeftOver,  kLeftOver,  kLeftOver};
-    finishTextureCanvas(canvas, 3, 2);
-    std::vector<std::uint32_t> expected(16, 0x00000000);
-    expected[1] = 0xFFFE00FF;
-    expected[2] = 0xFF123456;
-    expected[4] = 0x80FF00FF;
-    expected[6] = 0xFFFFFFFF;
-    EXPECT_EQ(canvas.argb, expected);
+TEST(Picture, OnlyExactOpaqueMagentaIsKeyedOut) {
+    cPixels picture;
+    picture.width = 3;
+    picture.height = 2;
+    picture.argb = {0xFFFF00FF, 0xFFFE00FF, 0xFF123456, 0x80FF00FF, 0xFFFF00FF, 0xFFFFFFFF};
+    keyOutMagenta(picture);
+    const std::vector<std::uint32_t> expected = {0x00000000, 0xFFFE00FF, 0xFF123456,
+                                                 0x80FF00FF, 0x00000000, 0xFFFFFFFF};
+    EXPECT_EQ(picture.argb, expected);
 }
 
-// Colours come out of a palette as they are; the index tRNS makes transparent keeps its colour at alpha 0, and
-// magenta is keyed only on the texture's canvas, which pads with transparent black.
-TEST(Picture, PalettePicturesDecodeToTheirColoursOnTheirOwnAndOnACanvas) {
-    const std::string path = "tests/fixtures/textures/palette.png";
+// Colours come out of a palette as they are, and the index tRNS makes transparent keeps its colour at alpha 0.
+TEST(Picture, PalettePicturesDecodeToTheirColours) {
     cPixels picture;
-    ASSERT_TRUE(decodePictureFile(path, picture));
+    ASSERT_TRUE(decodePictureFile("tests/fixtures/textures/palette.png", picture));
     ASSERT_EQ(picture.width, 3u);
     ASSERT_EQ(picture.height, 2u);
     const std::vector<std::uint32_t> decoded = {0xFFFF00FF, 0xFF123456, 0xFFFFFFFF,
                                                 0x000A141E, 0xFFFFFFFF, 0xFF123456};
     EXPECT_EQ(picture.argb, decoded);
-
-    cPixels canvas;
-    canvas.argb.assign(64, 0xFFABCDEF); // left over from a bigger picture
-    unsigned width = 0, height = 0;
-    ASSERT_TRUE(decodePictureOnCanvas(path, canvas, width, height));
-    finishTextureCanvas(canvas, width, height);
-    EXPECT_EQ(width, 3u);
-    EXPECT_EQ(height, 2u);
-    ASSERT_EQ(canvas.width, 4u);
-    ASSERT_EQ(canvas.height, 2u);
-    const std::vector<std::uint32_t> keyed = {0x00000000, 0xFF123456, 0xFFFFFFFF, 0x00000000,
-                                              0x000A141E, 0xFFFFFFFF, 0xFF123456, 0x00000000};
-    EXPECT_EQ(canvas.argb, keyed);
 }
 
 TEST(AssetPath, PrintableNamesEscapeEveryControlCharacter) {
