@@ -8,21 +8,24 @@ namespace {
 
 constexpr int kPaletteEntries = 256;
 
-// Every index of the surface's palette as SDL converts it to ARGB (colour key and palette alpha included).
+// Every colour of the surface's palette as SDL converts it to ARGB (colour key and palette alpha included); an index
+// past the palette's end stays transparent black.
 bool paletteColours(SDL_Surface* surface, std::array<tColor, kPaletteEntries>& colours)
 {
-    SDL_Surface* indices = SDL_CreateRGBSurfaceWithFormat(0, kPaletteEntries, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Palette* palette = surface->format->palette;
+    if (!palette || palette->ncolors <= 0 || palette->ncolors > kPaletteEntries) return false;
+    SDL_Surface* indices = SDL_CreateRGBSurfaceWithFormat(0, palette->ncolors, 1, 8, SDL_PIXELFORMAT_INDEX8);
     if (!indices) return false;
-    for (int index = 0; index < kPaletteEntries; ++index)
+    for (int index = 0; index < palette->ncolors; ++index)
         static_cast<Uint8*>(indices->pixels)[index] = static_cast<Uint8>(index);
     Uint32 key = 0;
     const bool keyed = SDL_GetColorKey(surface, &key) == 0;
-    bool made = SDL_SetSurfacePalette(indices, surface->format->palette) == 0 &&
-                (!keyed || SDL_SetColorKey(indices, SDL_TRUE, key) == 0);
+    const bool made = SDL_SetSurfacePalette(indices, surface->format->palette) == 0 &&
+                      (!keyed || SDL_SetColorKey(indices, SDL_TRUE, key) == 0);
     SDL_Surface* argb = made ? SDL_ConvertSurfaceFormat(indices, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(indices);
     if (!argb) return false;
-    for (int index = 0; index < kPaletteEntries; ++index)
+    for (int index = 0; index < palette->ncolors; ++index)
         colours[static_cast<std::size_t>(index)] = static_cast<const tColor*>(argb->pixels)[index];
     SDL_FreeSurface(argb);
     return true;
