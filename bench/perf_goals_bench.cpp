@@ -2,7 +2,7 @@
 //  - frame pacing at the title on the real clock: fps and how far frame starts stray from 1/60 s apart;
 //  - CPU of the first load of every stage and of a restart (the same stage loaded again);
 //  - resident memory after each stage has loaded and played two seconds;
-//  - CPU per frame of static screens (title, prompt) against a busy level;
+//  - CPU per frame of static screens (title, prompt) against a busy level, and of that level with the fire aura;
 //  - start-up to the first presented frame against a bare window of the same size.
 // Headless (dummy video, software renderer) unless GLIMMERDASH_BENCH_WINDOW=1, which opens a real window on
 // the display (e.g. Xvfb). CPU times are of this process; wall times suffer from a busy machine.
@@ -10,9 +10,11 @@
 #include "app/main_window.h"
 #include "app/profiler.h"
 #include "app/start_up.h"
+#include "entities/player.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/input_source.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
 
@@ -70,8 +72,18 @@ void chooseDrivers()
         useHeadlessDrivers();
 }
 
+// Nobody gives a headless window the focus, and a level pauses without it: the game reads an idle player instead,
+// in a real window too, so that both columns play the same frames.
+class cIdleInput final : public cInputSource {
+public:
+    void read(cInputSnapshot& snapshot) override { snapshot = cInputSnapshot{}; }
+};
+
+cIdleInput gIdleInput;
+
 void startGame(int state)
 {
+    gInputSource = &gIdleInput;
     chooseDrivers();
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
     startUp();
@@ -83,6 +95,7 @@ void stopGame()
     shutDown();
     destroyMainWindow();
     useRealClock();
+    gInputSource = nullptr;
 }
 
 // Frames counted by the main loop's profiler section, found by its text.
@@ -193,6 +206,27 @@ void BM_FrameCpu(benchmark::State& state)
     state.counters["cpu_ms_per_frame"] = perFrame * kMsPerSecond;
 }
 
+// CPU per frame of stage 2-1 while the crayon burns: the fire aura's particles are the busiest drawing of a level.
+void BM_AuraFrameCpu(benchmark::State& state)
+{
+    constexpr int kFrames = 120; // well inside the fire power-up's time
+    double perFrame = 0.0;
+    for (auto _ : state) {
+        useVirtualClock();
+        startGame(kStateEnterSplash);
+        runVirtualFrames(2);
+        gGame->state = kStateEnterStage2;
+        runVirtualFrames(30);
+        powerUpRed();
+        runVirtualFrames(30);
+        const double start = cpuSeconds();
+        runVirtualFrames(kFrames);
+        perFrame = (cpuSeconds() - start) / kFrames;
+        stopGame();
+    }
+    state.counters["cpu_ms_per_frame"] = perFrame * kMsPerSecond;
+}
+
 // Times `reachFirstFrame` (wall and CPU) in each iteration, then `tearDown` outside the timing.
 template <typename Reach, typename TearDown>
 void timeToFirstFrame(benchmark::State& state, Reach reachFirstFrame, TearDown tearDown)
@@ -230,6 +264,7 @@ void BM_BareWindowToFirstFrame(benchmark::State& state)
             chooseDrivers();
             createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
             createRenderDevice(gWindow, kScreenWidth, kScreenHeight);
+            showWindow(gWindow); // as start-up does: a first frame nobody can see is no first frame
             clearPicture(0xFFFFFFFF);
             presentPicture();
         },
@@ -263,3 +298,4 @@ BENCHMARK(BM_FrameCpu)
     ->Arg(kStateEnterStage2)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AuraFrameCpu)->Iterations(1)->Unit(benchmark::kMillisecond);

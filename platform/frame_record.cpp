@@ -32,12 +32,24 @@ void cFrameRecord::add(cTexture* texture, const cVertex* callVertices, int verte
     indices.insert(indices.end(), callIndices, callIndices + indexCount);
 }
 
+void cFrameRecord::addRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight)
+{
+    calls.push_back({texture, static_cast<int>(vertices.size()), 2, static_cast<int>(indices.size()), 0});
+    vertices.push_back(topLeft);
+    vertices.push_back(bottomRight);
+}
+
 void cFrameRecord::replay() const
 {
     clearPicture(clearColour);
-    for (const cDrawCall& call : calls)
-        drawTriangles(call.texture, &vertices[static_cast<size_t>(call.firstVertex)], call.vertexCount,
-                      &indices[static_cast<size_t>(call.firstIndex)], call.indexCount);
+    for (const cDrawCall& call : calls) {
+        const cVertex* first = &vertices[static_cast<size_t>(call.firstVertex)];
+        if (call.indexCount == 0)
+            drawRectangle(call.texture, first[0], first[1]);
+        else
+            drawTriangles(call.texture, first, call.vertexCount, &indices[static_cast<size_t>(call.firstIndex)],
+                          call.indexCount);
+    }
 }
 
 bool cFrameRecord::sameAs(const cFrameRecord& other) const

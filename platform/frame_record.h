@@ -1,5 +1,5 @@
-// One frame's draw commands as cGraphics received them (clear colour, then textured triangles), kept so that a
-// frame identical to the previous one need not be drawn or shown again.
+// One frame's draw commands as cGraphics received them (clear colour, then textured triangles and upright
+// rectangles), kept so that a frame identical to the previous one need not be drawn or shown again.
 #pragma once
 
 #include "platform/colors.h"
@@ -12,6 +12,7 @@ class cFrameRecord {
 public:
     void start(tColor clearColour);
     void add(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount);
+    void addRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight);
     // Clears the picture and draws every command into it.
     void replay() const;
     bool sameAs(const cFrameRecord& other) const;
@@ -20,7 +21,7 @@ private:
     struct cDrawCall {
         cTexture* texture;
         int firstVertex, vertexCount;
-        int firstIndex, indexCount;
+        int firstIndex, indexCount; // no indices: a rectangle from its two corners
         bool operator==(const cDrawCall&) const = default;
     };
 

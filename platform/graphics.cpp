@@ -141,6 +141,9 @@ tResult cGraphics::drawQuad(cTexture* texture, const uvRect& uv, const destRect&
 {
     cVertex corners[kQuadCorners];
     buildQuad(uv, rect, colour, rotation, flip, corners);
+    // Upright with both sides positive: the two triangles would face forward and make exactly this rectangle.
+    if (rotation == 0.0f && rect.right > rect.left && rect.bottom > rect.top)
+        return drawRectangle(texture, corners[0], corners[2]);
     int indices[kQuadIndices];
     quadIndices(0, indices);
     return drawBatch(texture, corners, kQuadCorners, indices, kQuadIndices);
@@ -168,6 +171,21 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
     }
     drawTriangles(texture, clampedVertices.data(), vertexCount, visibleIndices.data(),
                   static_cast<int>(visibleIndices.size()));
+    return kResultOk;
+}
+
+tResult cGraphics::drawRectangle(cTexture* texture, cVertex topLeft, cVertex bottomRight)
+{
+    if (!renderDeviceExists()) return kResultFail;
+    clampTextureCoordinates(topLeft);
+    clampTextureCoordinates(bottomRight);
+    if (recording) {
+        currentFrame.addRectangle(texture, topLeft, bottomRight);
+        if (!drawnEarly) return kResultOk;
+    } else {
+        pictureIsShownFrame = false; // drawn outside a frame: the picture is no longer the one last shown
+    }
+    ::drawRectangle(texture, topLeft, bottomRight);
     return kResultOk;
 }
 

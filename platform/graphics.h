@@ -49,7 +49,8 @@ public:
     tResult setFullscreen(bool wanted);
     void beginFrame(const bool& clear, const tColor& colour);
     tResult endFrame(const bool& present);
-    // texture may be null: a flat quad in colour. A quad that runs counter-clockwise is not drawn.
+    // texture may be null: a flat quad in colour. A quad that runs counter-clockwise is not drawn. An unturned one
+    // is copied as a rectangle, a turned one rasterised as triangles.
     tResult drawQuad(cTexture* texture, const uvRect& uv, const destRect& rect, const tColor& colour,
                      const float& rotation, const bool& flip);
     // Quads given as vertices and index triples (six per quad), drawn in one call after culling.
@@ -73,6 +74,7 @@ private:
     std::vector<int> visibleIndices;
     std::vector<cVertex> clampedVertices;
 
+    tResult drawRectangle(cTexture* texture, cVertex topLeft, cVertex bottomRight);
     bool createDevice();
     void createServices();
     void publishServices();

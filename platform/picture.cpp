@@ -1,4 +1,4 @@
-// PNG header checks, colour keying and power-of-two padding of decoded pictures.
+// PNG header checks, colour keying and the power-of-two canvases decoded pictures are laid on.
 #include "platform/picture.h"
 
 #include <algorithm>
@@ -26,19 +26,9 @@ bool isSanePngHeader(const unsigned char* header)
     return width >= 1 && width <= kMaxPictureSidePx && height >= 1 && height <= kMaxPictureSidePx;
 }
 
-cPixels toTextureCanvas(const cPixels& picture)
+void keyOutMagenta(cPixels& picture)
 {
-    cPixels canvas;
-    canvas.width = roundUpToPowerOfTwo(picture.width);
-    canvas.height = roundUpToPowerOfTwo(picture.height);
-    canvas.argb.assign(static_cast<std::size_t>(canvas.width) * canvas.height, 0u);
-    for (unsigned row = 0; row < picture.height; ++row) {
-        for (unsigned column = 0; column < picture.width; ++column) {
-            const std::uint32_t pixel = picture.argb[static_cast<std::size_t>(row) * picture.width + column];
-            canvas.argb[static_cast<std::size_t>(row) * canvas.width + column] = pixel == colorMagenta ? 0u : pixel;
-        }
-    }
-    return canvas;
+    std::replace(picture.argb.begin(), picture.argb.end(), colorMagenta, tColor{0});
 }
 
 void reportUnreadablePicture(const std::string& path)
@@ -53,12 +43,15 @@ bool loadPicture(const std::string& path, cLoadedPicture& out)
         reportUnreadablePicture(path);
         return false;
     }
-    const cPixels canvas = toTextureCanvas(picture);
+    keyOutMagenta(picture);
+    const unsigned canvasWidth = roundUpToPowerOfTwo(picture.width), canvasHeight = roundUpToPowerOfTwo(picture.height);
     cTexture* texture =
-        createTexture(static_cast<int>(canvas.width), static_cast<int>(canvas.height), canvas.argb.data());
+        createCanvasTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight),
+                            static_cast<int>(picture.width), static_cast<int>(picture.height), picture.argb.data());
     if (!texture) return false;
     out.texture = texture;
-    out.width = canvas.width;
-    out.height = canvas.height;
+    out.width = canvasWidth;
+    out.height = canvasHeight;
+    out.bytes = picture.argb.size() * sizeof(tColor);
     return true;
 }

@@ -1,5 +1,6 @@
-// Pictures as the texture table stores them: 32-bit ARGB pixels in a power-of-two canvas, the picture at its top-left
-// corner, exact opaque magenta keyed out to transparent black, and the device texture made from them.
+// Pictures as the texture table stores them: 32-bit ARGB pixels, exact opaque magenta keyed out to transparent black,
+// in a device texture whose coordinates span a power-of-two canvas with the picture at its top-left corner (the
+// canvas's rest is transparent and takes no memory).
 #pragma once
 
 #include <cstddef>
@@ -18,15 +19,16 @@ struct cPixels {
 
 struct cLoadedPicture {
     cTexture* texture = nullptr;
-    unsigned width = 0;  // px of the texture as created
-    unsigned height = 0; // px of the texture as created
+    unsigned width = 0;    // px of the canvas the texture coordinates span (a power of two)
+    unsigned height = 0;   // px of the canvas the texture coordinates span (a power of two)
+    std::size_t bytes = 0; // held by the texture: the picture's own pixels
 };
 
 // Smallest power of two that is at least size (1 for 0).
 unsigned roundUpToPowerOfTwo(unsigned size);
 
-// The picture copied into a power-of-two canvas of transparent black with the colour key applied.
-cPixels toTextureCanvas(const cPixels& picture);
+// Exact opaque magenta becomes transparent black.
+void keyOutMagenta(cPixels& picture);
 
 constexpr unsigned kMaxPictureSidePx = 4096; // twice our widest backdrop
 constexpr std::size_t kPngHeaderBytes = 24;  // signature, then the IHDR chunk up to its width and height
@@ -38,7 +40,7 @@ bool isSanePngHeader(const unsigned char* header);
 // Platform side: decode a PNG file (and nothing else) into ARGB pixels; false when it cannot be read.
 bool decodePictureFile(const std::string& path, cPixels& out);
 
-// Decode, key and pad, and upload; false when the file cannot be read or the texture not made.
+// Decode, key and upload on its canvas; false when the file cannot be read or the texture not made.
 // Names a picture that cannot be read, once, on stderr; whoever asked for it draws the blank stand-in.
 void reportUnreadablePicture(const std::string& path);
 bool loadPicture(const std::string& path, cLoadedPicture& out);

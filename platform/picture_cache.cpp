@@ -33,10 +33,7 @@ bool stampOf(const std::string& path, cFileStamp& stamp)
     return !error;
 }
 
-std::size_t bytesOf(const cLoadedPicture& picture)
-{
-    return static_cast<std::size_t>(picture.width) * picture.height * sizeof(tColor);
-}
+std::size_t bytesOf(const cLoadedPicture& picture) { return picture.bytes; }
 
 void destroyEntry(std::map<std::string, cCachedPicture>::iterator entry)
 {

@@ -17,6 +17,8 @@ bool renderDeviceExists();
 void clearPicture(tColor colour);
 // Triangles given by index triples; already culled. Colour modulates the texture, source alpha blends.
 void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount);
+// An upright rectangle in the colour of its corners, copied rather than rasterised as triangles; the same blending.
+void drawRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight);
 // Copies the picture to the window, letterboxed, and shows it.
 void presentPicture();
 

@@ -7,6 +7,9 @@ struct cTexture; // opaque; lives in the backend
 
 // width x height ARGB pixels, row by row; null when the device cannot hold it.
 cTexture* createTexture(int width, int height, const tColor* pixels);
+// A picture at the top-left of a larger canvas that texture coordinates span, transparent beyond the picture: only
+// the picture's width x height pixels are kept, and whatever falls past them is not drawn.
+cTexture* createCanvasTexture(int canvasWidth, int canvasHeight, int width, int height, const tColor* pixels);
 // Replaces the whole picture of a texture with width x height ARGB pixels of the same size.
 bool updateTexture(cTexture* texture, const tColor* pixels);
 void destroyTexture(cTexture* texture);

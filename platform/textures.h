@@ -1,4 +1,4 @@
-// Texture and image tables: pictures load from "assets/textures/" by lower-cased path into power-of-two textures,
+// Texture and image tables: pictures load from "assets/textures/" by lower-cased path onto power-of-two canvases,
 // images are uv pieces of them; id 0 of each table is a built-in blank 32 x 32 fallback that is never removed.
 #pragma once
 
@@ -10,8 +10,8 @@
 struct cTextureEntry {
     cTexture* texture; // null only for entry 0
     std::string path;  // full lower-cased path it was loaded from
-    unsigned width;    // px, as created (power of two)
-    unsigned height;   // px, as created (power of two)
+    unsigned width;    // px of the canvas the texture coordinates span (power of two)
+    unsigned height;   // px of the canvas the texture coordinates span (power of two)
 };
 
 struct cImageEntry {

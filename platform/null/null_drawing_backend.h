@@ -9,5 +9,6 @@ class cNullDrawingBackend final : public cDrawingBackend {
 public:
     void clear(tColor) override {}
     void drawTriangles(cTexture*, const cVertex*, int, const int*, int) override {}
+    void drawRectangle(cTexture*, const cVertex&, const cVertex&) override {}
     void present() override {}
 };

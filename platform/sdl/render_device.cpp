@@ -7,6 +7,7 @@
 #include "platform/letterbox.h"
 #include "platform/null/null_drawing_backend.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/texture_edge.h"
 #include "platform/whole_file.h"
 
 #include <SDL_image.h>
@@ -21,11 +22,63 @@ struct cRenderDevice {
     int width = 0;
     int height = 0;
     std::vector<SDL_Vertex> scratch; // reused for every draw
+    std::vector<cVertex> cut;        // triangles on a canvas texture, cut at the picture's edge
 };
 
 cRenderDevice gDevice;
 
 SDL_Color toSdlColor(tColor colour) { return {redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour)}; }
+
+// The canvas texels between two corners' texture coordinates, as SDL's software renderer reads an upright quad of
+// triangles (edges truncated), so that the copy shows what the triangles showed; a reversed side becomes a flip.
+SDL_Rect texelRectangle(const cTexture& texture, const cVertex& topLeft, const cVertex& bottomRight, int& flip)
+{
+    const float width = static_cast<float>(texture.canvasWidth), height = static_cast<float>(texture.canvasHeight);
+    SDL_Rect texels;
+    texels.x = static_cast<int>(topLeft.u * width);
+    texels.y = static_cast<int>(topLeft.v * height);
+    texels.w = static_cast<int>(bottomRight.u * width - static_cast<float>(texels.x));
+    texels.h = static_cast<int>(bottomRight.v * height - static_cast<float>(texels.y));
+    if (texels.w < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+        texels.w = -texels.w;
+        texels.x -= texels.w;
+    }
+    if (texels.h < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+        texels.h = -texels.h;
+        texels.y -= texels.h;
+    }
+    return texels;
+}
+
+// Leaves out the texels past the picture's `size` (the canvas's transparent rest) and the target that shows them,
+// at the target's far side or, mirrored, its near side; false when nothing is left.
+bool cutAtPictureEdge(int& texelStart, int& texelCount, float& targetStart, float& targetSize, int size, bool mirrored)
+{
+    const int past = texelStart + texelCount - size;
+    if (past <= 0) return true;
+    if (past >= texelCount) return false;
+    const float cut = targetSize * static_cast<float>(past) / static_cast<float>(texelCount);
+    texelCount -= past;
+    targetSize -= cut;
+    if (mirrored) targetStart += cut;
+    return true;
+}
+
+void setSdlVertices(const cVertex* vertices, int vertexCount)
+{
+    gDevice.scratch.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const cVertex& v = vertices[i];
+        gDevice.scratch[static_cast<size_t>(i)] = {{v.x, v.y}, toSdlColor(v.colour), {v.u, v.v}};
+    }
+}
+
+bool hasCanvas(const cTexture* texture)
+{
+    return texture != nullptr && (texture->canvasWidth != texture->width || texture->canvasHeight != texture->height);
+}
 
 // Rasterises into the picture with SDL's renderer; the picture is scaled onto the window at present.
 class cSdlDrawingBackend final : public cDrawingBackend {
@@ -39,13 +92,45 @@ public:
     void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override
     {
-        gDevice.scratch.resize(static_cast<size_t>(vertexCount));
-        for (int i = 0; i < vertexCount; ++i) {
-            const cVertex& v = vertices[i];
-            gDevice.scratch[static_cast<size_t>(i)] = {{v.x, v.y}, toSdlColor(v.colour), {v.u, v.v}};
-        }
         SDL_Texture* sdlTexture = texture != nullptr ? texture->texture : nullptr;
-        SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), vertexCount, indices, indexCount);
+        if (!hasCanvas(texture)) {
+            setSdlVertices(vertices, vertexCount);
+            SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), vertexCount, indices, indexCount);
+            return;
+        }
+        const float scaleU = static_cast<float>(texture->canvasWidth) / static_cast<float>(texture->width);
+        const float scaleV = static_cast<float>(texture->canvasHeight) / static_cast<float>(texture->height);
+        cutAtTextureEdge(vertices, indices, indexCount, scaleU, scaleV, gDevice.cut);
+        if (gDevice.cut.empty()) return;
+        const int cutCount = static_cast<int>(gDevice.cut.size());
+        setSdlVertices(gDevice.cut.data(), cutCount);
+        SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), cutCount, nullptr, 0);
+    }
+
+    void drawRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight) override
+    {
+        const SDL_FRect target = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        const tColor colour = topLeft.colour;
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
+            SDL_RenderFillRectF(gDevice.renderer, &target);
+            return;
+        }
+        int flip = SDL_FLIP_NONE;
+        SDL_Rect source = texelRectangle(*texture, topLeft, bottomRight, flip);
+        SDL_FRect shown = target;
+        if (source.w == 0 || source.h == 0 ||
+            !cutAtPictureEdge(source.x, source.w, shown.x, shown.w, texture->width,
+                              (flip & SDL_FLIP_HORIZONTAL) != 0) ||
+            !cutAtPictureEdge(source.y, source.h, shown.y, shown.h, texture->height, (flip & SDL_FLIP_VERTICAL) != 0))
+            return;
+        SDL_SetTextureColorMod(texture->texture, redOf(colour), greenOf(colour), blueOf(colour));
+        SDL_SetTextureAlphaMod(texture->texture, alphaOf(colour));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(gDevice.renderer, texture->texture, &source, &shown);
+        else
+            SDL_RenderCopyExF(gDevice.renderer, texture->texture, &source, &shown, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
     }
 
     void present() override
@@ -137,6 +222,11 @@ void clearPicture(tColor colour)
 void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices, int indexCount)
 {
     if (renderDeviceExists()) gDrawing->drawTriangles(texture, vertices, vertexCount, indices, indexCount);
+}
+
+void drawRectangle(cTexture* texture, const cVertex& topLeft, const cVertex& bottomRight)
+{
+    if (renderDeviceExists()) gDrawing->drawRectangle(texture, topLeft, bottomRight);
 }
 
 void presentPicture()

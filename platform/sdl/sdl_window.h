@@ -9,8 +9,10 @@ struct cWindow {
 
 struct cTexture {
     SDL_Texture* texture = nullptr;
-    int width = 0;
+    int width = 0; // px held
     int height = 0;
+    int canvasWidth = 0; // px that texture coordinates 0..1 span: the picture's own size or more
+    int canvasHeight = 0;
 };
 
 SDL_Renderer* sdlRenderer(); // null while no render device exists

@@ -18,14 +18,20 @@ bool uploadPixels(cTexture* texture, const tColor* pixels)
 
 cTexture* createTexture(int width, int height, const tColor* pixels)
 {
+    return createCanvasTexture(width, height, width, height, pixels);
+}
+
+cTexture* createCanvasTexture(int canvasWidth, int canvasHeight, int width, int height, const tColor* pixels)
+{
     SDL_Renderer* renderer = sdlRenderer();
-    if (renderer == nullptr || width <= 0 || height <= 0) return nullptr;
+    if (renderer == nullptr || width <= 0 || height <= 0 || canvasWidth < width || canvasHeight < height)
+        return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    cTexture* result = new cTexture{texture, width, height};
+    cTexture* result = new cTexture{texture, width, height, canvasWidth, canvasHeight};
     ++gTextureChanges;
     uploadPixels(result, pixels);
     return result;

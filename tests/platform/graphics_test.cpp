@@ -146,6 +146,47 @@ TEST_F(GraphicsTest, MirroredRectangleDrawsNothing)
         for (int y = 0; y < 70; y += 3) ASSERT_EQ(pixelAt(x, y), colorWhite) << x << "," << y;
 }
 
+// Both sides reversed, the two triangles still face forward: the picture shows turned half way round, not copied.
+TEST_F(GraphicsTest, RectangleWithBothSidesReversedShowsThePictureTurnedHalfWay)
+{
+    beginFrame();
+    draw(quadrants, kWhole, {40, 40, 0, 0}, colorWhite);
+    EXPECT_EQ(pixelAt(35, 35), colorRed);
+    EXPECT_EQ(pixelAt(5, 35), colorGreen);
+    EXPECT_EQ(pixelAt(35, 5), colorBlue);
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), colorWhite));
+}
+
+// The quadrant picture's top-left 24 x 24 pixels on a 32 x 32 canvas: coordinates span the canvas, and what lies
+// past the picture shows nothing, copied or turned, mirrored or not.
+TEST_F(GraphicsTest, CanvasTextureKeepsOnlyItsPictureAndDrawsNothingPastIt)
+{
+    constexpr int kPicture = 24;
+    std::vector<tColor> pixels;
+    const std::vector<tColor> whole = quadrantPixels();
+    for (int y = 0; y < kPicture; ++y)
+        for (int x = 0; x < kPicture; ++x) pixels.push_back(whole[static_cast<std::size_t>(y * kQuadrantSize + x)]);
+    cTexture* canvas = createCanvasTexture(kQuadrantSize, kQuadrantSize, kPicture, kPicture, pixels.data());
+    ASSERT_NE(canvas, nullptr);
+    beginFrame();
+    draw(canvas, kWhole, {0, 0, 32, 32}, colorWhite);
+    draw(canvas, kWhole, {40, 0, 72, 32}, colorWhite, 0.0f, true);
+    draw(canvas, kWhole, {80, 0, 112, 32}, colorWhite, pi);
+    draw(canvas, {0.25f, 1.0f, 0.0f, 0.5f}, {120, 0, 144, 16}, colorWhite);
+    const struct {
+        int x, y;
+        tColor expected;
+    } kPixels[] = {
+        {0, 0, colorRed},    {23, 0, colorGreen},  {24, 0, colorWhite},  {0, 23, colorBlue},    {0, 24, colorWhite},
+        {71, 0, colorRed},   {48, 0, colorGreen},  {47, 0, colorWhite},  {71, 23, colorBlue},   {71, 24, colorWhite},
+        {111, 31, colorRed}, {88, 31, colorGreen}, {87, 31, colorWhite}, {111, 8, colorBlue},   {111, 7, colorWhite},
+        {120, 0, colorRed},  {127, 15, colorRed},  {128, 0, colorGreen}, {135, 15, colorGreen}, {136, 0, colorWhite},
+    };
+    for (const auto& pixel : kPixels)
+        EXPECT_TRUE(colorNear(pixelAt(pixel.x, pixel.y), pixel.expected)) << pixel.x << "," << pixel.y;
+    destroyTexture(canvas);
+}
+
 TEST_F(GraphicsTest, BatchDrawsAllItsFrontFacingQuads)
 {
     cVertex vertices[8];

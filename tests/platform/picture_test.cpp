@@ -1,4 +1,4 @@
-// Power-of-two canvases, the magenta colour key, PNG header checks and asset names.
+// Power-of-two canvas sizes, palette decoding, the magenta colour key, PNG header checks and asset names.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,17 +20,26 @@ TEST(Picture, RoundsSizesUpToPowersOfTwo)
     for (const auto& sizeCase : kCases) EXPECT_EQ(roundUpToPowerOfTwo(sizeCase.size), sizeCase.expected);
 }
 
-TEST(Picture, CanvasKeysExactMagentaAndPadsWithTransparentBlack) {
+TEST(Picture, OnlyExactOpaqueMagentaIsKeyedOut) {
     cPixels picture;
     picture.width = 3;
     picture.height = 2;
     picture.argb = {0xFFFF00FF, 0xFFFE00FF, 0xFF123456, 0x80FF00FF, 0xFFFF00FF, 0xFFFFFFFF};
-    const cPixels canvas = toTextureCanvas(picture);
-    ASSERT_EQ(canvas.width, 4u);
-    ASSERT_EQ(canvas.height, 2u);
-    const std::vector<std::uint32_t> expected = {0x00000000, 0xFFFE00FF, 0xFF123456, 0x00000000,
-                                                 0x80FF00FF, 0x00000000, 0xFFFFFFFF, 0x00000000};
-    EXPECT_EQ(canvas.argb, expected);
+    keyOutMagenta(picture);
+    const std::vector<std::uint32_t> expected = {0x00000000, 0xFFFE00FF, 0xFF123456,
+                                                 0x80FF00FF, 0x00000000, 0xFFFFFFFF};
+    EXPECT_EQ(picture.argb, expected);
+}
+
+// Colours come out of a palette as they are, and the index tRNS makes transparent keeps its colour at alpha 0.
+TEST(Picture, PalettePicturesDecodeToTheirColours) {
+    cPixels picture;
+    ASSERT_TRUE(decodePictureFile("tests/fixtures/textures/palette.png", picture));
+    ASSERT_EQ(picture.width, 3u);
+    ASSERT_EQ(picture.height, 2u);
+    const std::vector<std::uint32_t> decoded = {0xFFFF00FF, 0xFF123456, 0xFFFFFFFF,
+                                                0x000A141E, 0xFFFFFFFF, 0xFF123456};
+    EXPECT_EQ(picture.argb, decoded);
 }
 
 TEST(AssetPath, PrintableNamesEscapeEveryControlCharacter) {
