@@ -186,11 +186,12 @@ void BM_StageLoad(benchmark::State& state)
     state.counters["rss_mb"] = resident;
 }
 
-// CPU per frame on the virtual clock (frames back to back, no waiting counted).
-void BM_FrameCpu(benchmark::State& state)
+// CPU per frame on the virtual clock (frames back to back, no waiting counted), half a second after entering
+// `enterState` and after `settle`.
+template <typename Settle>
+void measureFrameCpu(benchmark::State& state, int enterState, Settle settle)
 {
     constexpr int kFrames = 120;
-    const int enterState = static_cast<int>(state.range(0));
     double perFrame = 0.0;
     for (auto _ : state) {
         useVirtualClock();
@@ -198,6 +199,7 @@ void BM_FrameCpu(benchmark::State& state)
         runVirtualFrames(2);
         gGame->state = enterState;
         runVirtualFrames(30);
+        settle();
         const double start = cpuSeconds();
         runVirtualFrames(kFrames);
         perFrame = (cpuSeconds() - start) / kFrames;
@@ -206,25 +208,19 @@ void BM_FrameCpu(benchmark::State& state)
     state.counters["cpu_ms_per_frame"] = perFrame * kMsPerSecond;
 }
 
-// CPU per frame of stage 2-1 while the crayon burns: the fire aura's particles are the busiest drawing of a level.
+void BM_FrameCpu(benchmark::State& state)
+{
+    measureFrameCpu(state, static_cast<int>(state.range(0)), [] {});
+}
+
+// Stage 2-1 while the crayon burns: the fire aura's particles are the busiest drawing of a level. The measured
+// frames end well inside the fire power-up's time.
 void BM_AuraFrameCpu(benchmark::State& state)
 {
-    constexpr int kFrames = 120; // well inside the fire power-up's time
-    double perFrame = 0.0;
-    for (auto _ : state) {
-        useVirtualClock();
-        startGame(kStateEnterSplash);
-        runVirtualFrames(2);
-        gGame->state = kStateEnterStage2;
-        runVirtualFrames(30);
+    measureFrameCpu(state, kStateEnterStage2, [] {
         powerUpRed();
         runVirtualFrames(30);
-        const double start = cpuSeconds();
-        runVirtualFrames(kFrames);
-        perFrame = (cpuSeconds() - start) / kFrames;
-        stopGame();
-    }
-    state.counters["cpu_ms_per_frame"] = perFrame * kMsPerSecond;
+    });
 }
 
 // Times `reachFirstFrame` (wall and CPU) in each iteration, then `tearDown` outside the timing.
