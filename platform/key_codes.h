@@ -4,6 +4,7 @@
 
 constexpr unsigned char kKeyEscape = 0x01;
 constexpr unsigned char kKeyReturn = 0x1C;
+constexpr unsigned char kKeyKeypadEnter = 0x9C;
 constexpr unsigned char kKeyW = 0x11;
 constexpr unsigned char kKeyA = 0x1E;
 constexpr unsigned char kKeyS = 0x1F;

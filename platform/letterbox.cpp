@@ -27,10 +27,10 @@ int pictureCoordinate(int pointer, int windowSize, int outputSize, int areaStart
 
 } // namespace
 
-cPicturePoint pictureUnderPointer(int pointerX, int pointerY, int windowWidth, int windowHeight, int outputWidth,
-                                  int outputHeight, int pictureWidth, int pictureHeight)
+cPicturePoint pictureUnderPointer(int pointerX, int pointerY, int windowWidth, int windowHeight,
+                                  const cOutputView& view, int pictureWidth, int pictureHeight)
 {
-    const cScreenArea area = letterbox(pictureWidth, pictureHeight, outputWidth, outputHeight);
-    return {pictureCoordinate(pointerX, windowWidth, outputWidth, area.x, area.width, pictureWidth),
-            pictureCoordinate(pointerY, windowHeight, outputHeight, area.y, area.height, pictureHeight)};
+    const cScreenArea& area = view.picture;
+    return {pictureCoordinate(pointerX, windowWidth, view.outputWidth, area.x, area.width, pictureWidth),
+            pictureCoordinate(pointerY, windowHeight, view.outputHeight, area.y, area.height, pictureHeight)};
 }

@@ -15,8 +15,14 @@ struct cPicturePoint {
     int y = 0;
 };
 
-// The picture point under a pointer at (pointerX, pointerY) in window coordinates, for a window whose
-// drawable has outputWidth x outputHeight pixels (more than the window's size on a HiDPI screen). Clamped
-// to 0..pictureWidth x 0..pictureHeight, so a pointer on a bar gives the picture's nearest edge.
-cPicturePoint pictureUnderPointer(int pointerX, int pointerY, int windowWidth, int windowHeight, int outputWidth,
-                                  int outputHeight, int pictureWidth, int pictureHeight);
+// A window's drawable pixels (more than its size in points on a HiDPI screen) and the picture's place among them.
+struct cOutputView {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    cScreenArea picture;
+};
+
+// The picture point under a pointer at (pointerX, pointerY) in window coordinates, through the view the picture is
+// shown in. Clamped to 0..pictureWidth x 0..pictureHeight, so a pointer on a bar gives the picture's nearest edge.
+cPicturePoint pictureUnderPointer(int pointerX, int pointerY, int windowWidth, int windowHeight,
+                                  const cOutputView& view, int pictureWidth, int pictureHeight);

@@ -4,8 +4,8 @@
 
 #include "platform/drawing_backend.h"
 #include "platform/graphics.h"
-#include "platform/letterbox.h"
 #include "platform/null/null_drawing_backend.h"
+#include "platform/sdl/picture_view.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/texture_edge.h"
 #include "platform/whole_file.h"
@@ -138,9 +138,7 @@ public:
         SDL_SetRenderTarget(gDevice.renderer, nullptr);
         SDL_SetRenderDrawColor(gDevice.renderer, 0, 0, 0, 255);
         SDL_RenderClear(gDevice.renderer);
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(gDevice.renderer, &outputWidth, &outputHeight);
-        const cScreenArea area = letterbox(gDevice.width, gDevice.height, outputWidth, outputHeight);
+        const cScreenArea area = pictureView(gDevice.renderer, gDevice.width, gDevice.height).picture;
         const SDL_Rect target = {area.x, area.y, area.width, area.height};
         SDL_RenderCopy(gDevice.renderer, gDevice.picture, nullptr, &target);
         SDL_RenderPresent(gDevice.renderer);

@@ -6,7 +6,9 @@
 
 #include <array>
 
+#include "platform/full_screen_keys.h"
 #include "platform/letterbox.h"
+#include "platform/sdl/picture_view.h"
 #include "platform/sdl/sdl_pads.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/system_input.h"
@@ -51,7 +53,6 @@ struct cButtonMapping {
     Uint32 mask;     // SDL's button bit
 };
 
-constexpr unsigned char kReturnCode = 0x1C;
 constexpr int kPictureWidth = 800; // the cursor's range, as the input layer clamps it
 constexpr int kPictureHeight = 600;
 
@@ -110,10 +111,12 @@ private:
         if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
             const bool altHeld = (event.key.keysym.mod & KMOD_ALT) != 0;
             for (const cKeyMapping& key : kKeyMap) {
-                // Alt+Enter switches full screen; its Enter is not the game's.
-                if (key.code == kReturnCode && altHeld) continue;
-                if (key.scancode == event.key.keysym.scancode) latch.keysPressed[key.code] = true;
+                if (key.scancode == event.key.keysym.scancode && fullScreenKeys.keyDown(key.code, altHeld))
+                    latch.keysPressed[key.code] = true;
             }
+        } else if (event.type == SDL_KEYUP) {
+            for (const cKeyMapping& key : kKeyMap)
+                if (key.scancode == event.key.keysym.scancode) fullScreenKeys.keyUp(key.code);
         } else if (event.type == SDL_MOUSEBUTTONDOWN) {
             const auto mask = static_cast<Uint32>(SDL_BUTTON(event.button.button));
             for (const cButtonMapping& button : kButtonMap) {
@@ -128,27 +131,26 @@ private:
         }
     }
 
-    static void readKeys(cInputSnapshot& snapshot)
+    void readKeys(cInputSnapshot& snapshot) const
     {
         const Uint8* state = SDL_GetKeyboardState(nullptr);
         snapshot.keys.fill(0);
         for (const cKeyMapping& key : kKeyMap) snapshot.keys[key.code] = state[key.scancode] ? kKeyDown : 0;
-        // Alt+Enter switches full screen; its Enter is not the game's.
-        if ((SDL_GetModState() & KMOD_ALT) != 0) snapshot.keys[kReturnCode] = 0;
+        fullScreenKeys.hide(snapshot);
     }
 
     void readMouse(cInputSnapshot& snapshot)
     {
         confinePointer();
-        int pointerX = 0, pointerY = 0, windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+        int pointerX = 0, pointerY = 0, windowWidth = 0, windowHeight = 0;
         const Uint32 buttons = SDL_GetMouseState(&pointerX, &pointerY);
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-        if (sdlRenderer() == nullptr || SDL_GetRendererOutputSize(sdlRenderer(), &outputWidth, &outputHeight) != 0) {
-            outputWidth = windowWidth;
-            outputHeight = windowHeight;
-        }
-        const cPicturePoint point = pictureUnderPointer(pointerX, pointerY, windowWidth, windowHeight, outputWidth,
-                                                        outputHeight, kPictureWidth, kPictureHeight);
+        const cOutputView view = sdlRenderer() != nullptr
+                                     ? pictureView(sdlRenderer(), kPictureWidth, kPictureHeight)
+                                     : cOutputView{windowWidth, windowHeight,
+                                                   letterbox(kPictureWidth, kPictureHeight, windowWidth, windowHeight)};
+        const cPicturePoint point =
+            pictureUnderPointer(pointerX, pointerY, windowWidth, windowHeight, view, kPictureWidth, kPictureHeight);
         snapshot.mouseDx = point.x - cursor.x;
         snapshot.mouseDy = point.y - cursor.y;
         cursor = point;
@@ -172,6 +174,7 @@ private:
     cSdlPads pads;
     cPicturePoint cursor; // where the input layer's cursor is after the motion handed out so far
     cLatch latch;
+    cFullScreenKeys fullScreenKeys;
 };
 
 class cSdlPadDevice : public cInputDevice {

@@ -52,8 +52,10 @@ TEST(Letterbox, PointerMapsThroughTheBarsAndTheHighDpiScale)
     };
     // clang-format on
     for (const cCase& test : cases) {
-        const cPicturePoint point = pictureUnderPointer(test.x, test.y, test.windowWidth, test.windowHeight,
-                                                        test.outputWidth, test.outputHeight, 800, 600);
+        const cOutputView view{test.outputWidth, test.outputHeight,
+                               letterbox(800, 600, test.outputWidth, test.outputHeight)};
+        const cPicturePoint point =
+            pictureUnderPointer(test.x, test.y, test.windowWidth, test.windowHeight, view, 800, 600);
         EXPECT_EQ(point.x, test.expected.x) << test.x << "," << test.y << " in " << test.windowWidth;
         EXPECT_EQ(point.y, test.expected.y) << test.x << "," << test.y << " in " << test.windowWidth;
     }
