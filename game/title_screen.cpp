@@ -123,7 +123,9 @@ void cGame::enterTitle()
 
 void cGame::updateTitle()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) quitGame();
+    // A pad's Start stands for Escape, which pauses a level; on the title it must not quit the game: a pad
+    // player leaves through the Quit button.
+    if (gInput->wasKeyPressed(kKeyEscape) && !gInput->isPadButtonDown(ePadButton::start)) quitGame();
     if (gInput->wasKeyPressed(kKeyReturn)) goPrompt();
     if (gInput->isButtonDown(kMouseLeft)) rearmFireworksAtCursor();
     gGUI->update();

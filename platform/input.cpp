@@ -166,3 +166,10 @@ bool cInput::wasPadConfirmPressed() const
     }
     return false;
 }
+
+bool cInput::isPadButtonDown(ePadButton button) const
+{
+    for (const cPadState& pad : pads)
+        if (pad.connected && pad.isDown(button)) return true;
+    return false;
+}

@@ -43,6 +43,8 @@ public:
     // Pads in menus: a newly pushed direction (-1 previous, +1 next button, 0 none) and a new A press.
     int padMenuStep() const;
     bool wasPadConfirmPressed() const;
+    // The button is down on any connected pad.
+    bool isPadButtonDown(ePadButton button) const;
     // The window has no focus, or lost it since the previous frame.
     bool lostFocus() const { return focusLost; }
 

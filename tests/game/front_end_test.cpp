@@ -196,3 +196,28 @@ TEST_F(FrontEndTest, TheLoseScreenClearsTheScoreAndTheBank)
     EXPECT_EQ(gGame->score, 0);
     EXPECT_EQ(gGame->pointsBank, 0);
 }
+
+// A pad's Start stands for Escape: it pauses a level, but a pad player never leaves the game from the title by
+// it; quitting with a pad goes through the Quit button.
+TEST_F(FrontEndTest, PadStartPausesALevelButNeverQuitsFromTheTitle)
+{
+    struct Case {
+        int enterState;
+        const char* press;
+        int after;
+        bool paused;
+    };
+    const Case cases[] = {
+        {kStateEnterTitle, "pad START", kStateTitle, false},
+        {kStateEnterTitle, "pad 2 START", kStateTitle, false},
+        {kStateEnterStage1, "pad START", kStateStage1, true},
+    };
+    for (const Case& c : cases) {
+        enterScreen(c.enterState);
+        scriptFromNext(1, c.press);
+        runFrames(2);
+        EXPECT_TRUE(gRunning) << c.press << " in " << c.enterState;
+        EXPECT_EQ(gGame->state, c.after) << c.press << " in " << c.enterState;
+        EXPECT_EQ(gGame->paused, c.paused) << c.press << " in " << c.enterState;
+    }
+}
