@@ -10,19 +10,27 @@ namespace {
 // so two ways out in one frame (the exit and RETURN, a death and Escape) cannot bank points twice.
 bool transitionPending() { return gGame->updating && gGame->state % 2 == 1; }
 
+// The rest of the frame runs under the state just written, and the level's facts end with it: a slide on the
+// last stage's ice must not carry into the next stage's first frame. The next set-up states its own facts.
+void enter(int enterState)
+{
+    gGame->state = enterState;
+    gGame->stageFacts = cStageFacts{};
+}
+
 // Starts a level reached by leaving another one: bank the finished level, then enter the next.
 void startBankedLevel(int runningState, tAction self)
 {
     if (transitionPending()) return;
     gGame->settleScore(runningState);
     gGame->levelTimer->stop();
-    gGame->state = runningState + 1;
+    enter(runningState + 1);
     gGame->restartLevel = self;
 }
 
 void goScreen(int enterState)
 {
-    if (!transitionPending()) gGame->state = enterState;
+    if (!transitionPending()) enter(enterState);
 }
 
 } // namespace
@@ -36,14 +44,14 @@ void quitGame() { gRunning = false; }
 void startArena()
 {
     if (transitionPending()) return;
-    gGame->state = kStateEnterArena;
+    enter(kStateEnterArena);
     gGame->restartLevel = startArena;
 }
 
 void startPractice()
 {
     if (transitionPending()) return;
-    gGame->state = kStateEnterPractice;
+    enter(kStateEnterPractice);
     gGame->restartLevel = startPractice;
 }
 
@@ -68,7 +76,7 @@ void finishGame()
     if (transitionPending()) return;
     gGame->addExitBonus();
     gGame->score += gGame->pointsBank;
-    gGame->state = kStateEnterWin;
+    enter(kStateEnterWin);
 }
 
 void loseGame() { goScreen(kStateEnterLose); }

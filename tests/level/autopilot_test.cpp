@@ -1,7 +1,11 @@
 // Proof that the levels can be finished: the autopilot plays the real game, headless on the virtual
 // clock, from a stage's start to the state its exit (or its black power-up) leads to. The arena ends a
 // match and starts again.
+#include "entities/physics.h"
+#include "entities/player.h"
 #include "game/game.h"
+#include "platform/input_source.h"
+#include "platform/key_codes.h"
 #include "tools/autopilot/autopilot.h"
 #include "tools/autopilot/autopilot_routes.h"
 #include "tests/support/headless_game.h"
@@ -187,6 +191,47 @@ TEST_F(Autopilot, WholeGameFromTheSplashToTheWinScreen)
                                 kStateEnterStage1, kStateEnterBonusStage2, kStateEnterStage2, kStateEnterBonusStage3,
                                 kStateEnterStage3, kStateEnterWin}));
 }
+
+// A stage's ice ends with it: in the frame its exit fires, the state written already rules, so the crayon that
+// left on ice starts the next level on firm ground and runs at once instead of sliding up to speed.
+struct FirmStartCase {
+    const char* testName;
+    tAction start;
+    const cRoute* route;
+    int leftFor;  // the enter state the route's exit writes
+    tAction then; // how the next level is started from there; null: the exit starts it
+    int nextLevel;
+    int frameLimit;
+};
+
+void PrintTo(const FirmStartCase& c, std::ostream* out) { *out << c.testName; }
+
+class FirmStart : public Autopilot, public ::testing::WithParamInterface<FirmStartCase> {};
+
+TEST_P(FirmStart, RightHeldOverTheSwitchRunsAtOnce)
+{
+    const FirmStartCase& c = GetParam();
+    fly({*c.route});
+    c.start();
+    ASSERT_TRUE(runUntilState(c.leftFor, c.frameLimit)) << pilot->failure();
+    gInputSource = &input;
+    input.holdKey(1, 600, kKeyArrowRight);
+    if (c.then) c.then();
+    ASSERT_TRUE(runUntilState(c.nextLevel, 2));
+    EXPECT_FALSE(gPhysics->slippery);
+    EXPECT_EQ(gGame->player1->velocityX, 1.0f) << "normal control runs at full speed from the first frame";
+}
+
+const FirmStartCase kFirmStartCases[] = {
+    {"LastStageAfterTheIcyBonusStage", startBonusStage3, &kBonusStage3Route, kStateEnterStage3, nullptr, kStateStage3,
+     254 * kFramesPerSecond},
+    {"PracticeAfterAWonGame", startStage3, &kStage3Route, kStateEnterWin, startPractice, kStatePractice,
+     404 * kFramesPerSecond},
+};
+
+std::string firmStartCaseName(const ::testing::TestParamInfo<FirmStartCase>& info) { return info.param.testName; }
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirmStart, ::testing::ValuesIn(kFirmStartCases), firmStartCaseName);
 
 // The players stand still while the floor crumbles under them; when they fall the match starts again.
 TEST_F(Autopilot, ArenaMatchEndsAndStartsAgain)
