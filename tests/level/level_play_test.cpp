@@ -10,6 +10,8 @@
 #include "platform/world_offset.h"
 #include "tests/level/level_fixture.h"
 
+#include <string>
+
 namespace {
 
 using LevelPlay = LevelTest;
@@ -159,7 +161,8 @@ TEST_F(LevelPlay, TheHudKeepsTheTimeThatWasLeftWhenTheCrayonDied)
     }
 }
 
-TEST_F(LevelPlay, TheExitAndReturnInOneFrameLeaveThePracticeStageOnce)
+// The exit fires in the entities' update; Return is read after it and only in the practice stage's running state.
+TEST_F(LevelPlay, ReturnAfterTheExitHasFiredStartsNothingMore)
 {
     enterBareLevel();
     gGame->state = kStatePractice;
@@ -173,6 +176,26 @@ TEST_F(LevelPlay, TheExitAndReturnInOneFrameLeaveThePracticeStageOnce)
     runFrames(1);
     EXPECT_EQ(gGame->state, kStateEnterStage1);
     EXPECT_EQ(gGame->score, 0); // the practice points are dropped, and no bonus is banked on top
+}
+
+// Two ways out in one frame: with no lives left the dead player's paused frame loses the game, and the pause
+// menu's Restart, clicked in the same frame, must neither bring the lost game back nor bank the stage.
+TEST_F(LevelPlay, TheFirstTransitionOfAFrameWins)
+{
+    enterBareLevel();
+    gGame->state = kStateStage1;
+    runFrames(1);
+    gGame->player1->setDead(true);
+    gGame->lives = 0;
+    gGame->score = 300;
+    gGame->pointsBank = 300;
+    const int frame = nextFrame();
+    script((std::to_string(frame) + " mouse 400 325\n" + std::to_string(frame) + " tap ESCAPE\n" +
+            std::to_string(frame) + " pad A\n")
+               .c_str());
+    runFrames(1);
+    EXPECT_EQ(gGame->state, kStateEnterLose);
+    EXPECT_EQ(gGame->score, 300);
 }
 
 TEST_F(LevelPlay, ReturnLeavesOnlyThePracticeStage)
