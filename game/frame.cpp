@@ -73,6 +73,8 @@ void cGame::afterEnter()
     drawCursor->setImage(static_cast<int>(gTextures->loadImage("newer_cursor.png", kRefusedCursorHalf)));
     gWorldOffset->x = 0;
     gWorldOffset->y = 0;
+    cameraPlaced = false;
+    arenaRounds.hideCard();
     setMasterVolume(1.0f);
     paused = false;
     thawWorldClock();

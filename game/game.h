@@ -3,6 +3,7 @@
 // an odd state from anywhere changes screens on the next frame.
 #pragma once
 
+#include "level/arena_rounds.h"
 #include "level/stage_facts.h"
 #include "platform/colors.h"
 
@@ -80,8 +81,10 @@ public:
     tAction restartLevel = nullptr; // start function of the current level
     int state = kStateEnterTitle;
     cStageFacts stageFacts; // of the level being played, set by its set-up
+    cArenaRounds arenaRounds;
     bool paused = false;
-    bool updating = false; // inside update(), where the first transition written in the frame wins
+    bool cameraPlaced = false; // the level's camera has followed the player once since the level was entered
+    bool updating = false;     // inside update(), where the first transition written in the frame wins
     bool wipeActive = false;
     int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done
     int playerStartX = 0;

@@ -115,6 +115,7 @@ void cGame::enterTitle()
     backdrop1->setPosition(0.0f, 0.0f);
     cursor->setColor(randomColor());
     lives = kStartingLives;
+    arenaRounds = cArenaRounds{}; // the next players count their rounds from nought
     addTitleButtons();
     createFireworks();
     state = kStateTitle;

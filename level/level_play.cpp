@@ -12,6 +12,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "level/arena_marks.h"
 #include "level/block_gauge.h"
 #include "level/camera.h"
 #include "level/collectible.h"
@@ -62,6 +63,14 @@ void runPausedFrame(cGame& game)
     gGUI->update();
 }
 
+// Paused in the level's first frame, the level behind the pause card shows where the player is, not its
+// top-left corner.
+void pauseWhereThePlayerIs(cGame& game)
+{
+    if (!game.cameraPlaced) game.updateCamera();
+    game.pause();
+}
+
 void updateCollectibles(cGame& game)
 {
     game.levelEndEffect->visible = game.allBebosCollected();
@@ -77,6 +86,17 @@ void tintWithPlayerColour(cGame& game)
     game.blockGauge->crayon.setColor(colour);
 }
 
+// The crayon still above the floor's bottom won; both below in the same frame is a round without a winner.
+int roundWinner(const cGame& game)
+{
+    const auto fell = [&game](const cPlayer& player) {
+        return player.sprite->y > static_cast<float>(game.levelHeight);
+    };
+    const bool player1Fell = fell(*game.player1), player2Fell = fell(*game.player2);
+    if (player1Fell == player2Fell) return kNoRoundWinner;
+    return player1Fell ? 2 : 1;
+}
+
 void runWorldFrame(cGame& game)
 {
     game.updateCamera();
@@ -87,7 +107,7 @@ void runWorldFrame(cGame& game)
     game.entities->updateAll();
     gPhysics->update();
     updateCollectibles(game);
-    if (game.state == kStateArena && gPhysics->arenaMatchOver()) startArena();
+    if (game.state == kStateArena && gPhysics->arenaMatchOver()) game.arenaRounds.roundOver(roundWinner(game));
     if (game.state == kStatePractice && gInput->wasKeyPressed(kKeyReturn)) startStage1();
     tintWithPlayerColour(game);
 }
@@ -144,13 +164,20 @@ void cGame::levelUpdate()
         if (paused)
             resume();
         else
-            pause();
+            pauseWhereThePlayerIs(*this);
     }
-    if (gInput->lostFocus() && !paused) pause(); // the pause menu waits for the player's return
-    killOnTimeOutOrFall(*this);
-    endLevelAfterDeath(*this);
+    if (gInput->lostFocus() && !paused) pauseWhereThePlayerIs(*this); // the pause menu waits for the player's return
+    // While the arena's winner card shows, the round is over: the fallen crayon does not die for it.
+    if (!arenaRounds.cardShowing()) {
+        killOnTimeOutOrFall(*this);
+        endLevelAfterDeath(*this);
+    }
     if (paused) {
         runPausedFrame(*this);
+        return;
+    }
+    if (arenaRounds.cardShowing()) {
+        if (arenaRounds.countDown()) startArena(); // the next round, as the rules start it
         return;
     }
     runWorldFrame(*this);
@@ -166,6 +193,10 @@ void cGame::levelRender()
     entities->drawAll();
     gGraphics->tileMap->drawFront(true);
     drawHud();
+    if (state == kStateArena) {
+        drawArenaMarks(*this);
+        arenaRounds.drawCard();
+    }
     if (paused) {
         drawPauseScreen(*this);
         return;
@@ -175,6 +206,7 @@ void cGame::levelRender()
 
 void cGame::updateCamera()
 {
+    cameraPlaced = true;
     if (state == kStateArena) {
         gWorldOffset->x = kArenaCameraX;
         gWorldOffset->y = kArenaCameraY;

@@ -7,11 +7,14 @@
 #include "entities/entity_manager.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "level/camera.h"
 #include "level/collectible.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
+#include "platform/world_offset.h"
+#include "tests/support/headless_game.h"
 #include "tests/level/level_fixture.h"
 
 #include <string>
@@ -112,3 +115,29 @@ TEST_F(LevelPause, LosingTheFocusLetsGoOfTheKeysAndPausesUntilThePlayerResumes)
 }
 
 } // namespace
+
+// Paused in a level's first frame, by Escape or by the window losing the focus, the level behind the pause card
+// shows where the player is: the camera has already followed him to the start.
+struct FirstFramePauseCase {
+    const char* what;
+    const char* input;
+};
+
+using FirstFramePause = HeadlessGame;
+
+TEST_F(FirstFramePause, ShowsTheLevelWhereThePlayerStands)
+{
+    const FirstFramePauseCase cases[] = {{"focus lost", "1 unfocused\n"}, {"Escape", "1 tap ESCAPE\n"}};
+    for (const FirstFramePauseCase& c : cases) {
+        script(c.input);
+        gGame->state = kStateEnterStage1;
+        runFrames(1);
+        ASSERT_TRUE(gGame->paused) << c.what;
+        const cCameraPoint expected = followPlayer({0, 0}, gGame->player1->sprite->x, gGame->player1->sprite->y,
+                                                   gGame->levelWidth, gGame->levelHeight);
+        EXPECT_NE(expected.y, 0) << "stage 1-1 starts far below its top";
+        EXPECT_EQ(gWorldOffset->x, expected.x) << c.what;
+        EXPECT_EQ(gWorldOffset->y, expected.y) << c.what;
+        input = cInputScript{};
+    }
+}
