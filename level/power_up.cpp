@@ -11,6 +11,9 @@ constexpr int kFountainAngleDeg = 90; // straight up
 constexpr unsigned char kFountainFade = 5;
 constexpr float kFountainSpeed = 2.0f; // px per update
 constexpr unsigned kFountainParticles = 50;
+// The default jitter of 80 per channel mixes red, orange and olive dots into a brown fountain; a fountain shows its
+// power-up's own colour. Not 0: every dot still draws its jitter, so the random numbers run as before.
+constexpr unsigned char kFountainJitter = 4;
 
 void placeFountain(cParticleEffect& effect, float x, float y)
 {
@@ -32,6 +35,7 @@ cPowerUp::cPowerUp(tColor colour, float x, float y, tTriggerAction action)
     effect->angleMax = kFountainAngleDeg;
     effect->fade = kFountainFade;
     effect->initialSpeed = kFountainSpeed;
+    effect->colorJitter = kFountainJitter;
     effect->setCount(kFountainParticles);
 }
 

@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "draw/particle.h"
 #include "draw/particle_effect.h"
 #include "draw/sprite.h"
 #include "entities/player.h"
 #include "game/game.h"
 #include "level/level_file.h"
+#include "level/power_up.h"
 #include "level/stages.h"
+#include "level/trigger.h"
 #include "platform/picture.h"
 #include "platform/render_device.h"
 #include "platform/world_offset.h"
@@ -47,6 +50,14 @@ double median(std::vector<double> values)
     auto middle = values.begin() + static_cast<long>(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) return 0.0;
+    auto at = values.begin() + static_cast<long>(static_cast<double>(values.size() - 1) * share);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
 }
 
 int channelDistance(tColor a, tColor b)
@@ -332,15 +343,109 @@ TEST(SpriteContrast, EveryEnemyPowerUpAndPlayerColourStandsOutOnItsStages)
     }
 }
 
-// ------------------------------------------------------------------------------------------------ pause menu
+// ------------------------------------------------------------------------------------------------ prompt keys
 
-double percentile(std::vector<double> values, double share)
+// On the how-to-play screen Enter starts the practice; the ENTER key's caption must say where it skips instead,
+// "in the practice: skip it", five words right of the key cap (the old "skip the practice" had three). Words are
+// read from the ink of the caption's strip in the running screen's picture: runs of columns with dark pixels,
+// apart by gaps wider than the letters leave.
+constexpr int kCaptionLeftPx = 470; // right of the ENTER cap
+constexpr int kCaptionTopPx = 538;
+constexpr int kCaptionBottomPx = 570;
+constexpr int kWordGapPx = 6;
+constexpr double kInkContrast = 2.0; // a pixel this much darker than the paper is ink
+
+using PromptScreen = HeadlessGame;
+
+TEST_F(PromptScreen, TheEnterCaptionSaysItSkipsInThePractice)
 {
-    if (values.empty()) return 0.0;
-    auto at = values.begin() + static_cast<long>(static_cast<double>(values.size() - 1) * share);
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
+    drawForReal();
+    gGame->state = kStateEnterPrompt;
+    runFrames(3);
+    std::vector<tColor> frame;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readPicture(frame, width, height));
+    std::vector<double> strip;
+    for (int y = kCaptionTopPx; y < kCaptionBottomPx; ++y)
+        for (int x = kCaptionLeftPx; x < width; ++x)
+            strip.push_back(luminance(frame[static_cast<size_t>(y * width + x)]));
+    const double paper = percentile(strip, 0.9);
+    int words = 0, gap = kWordGapPx;
+    for (int x = kCaptionLeftPx; x < width; ++x) {
+        bool ink = false;
+        for (int y = kCaptionTopPx; y < kCaptionBottomPx && !ink; ++y)
+            ink = contrast(luminance(frame[static_cast<size_t>(y * width + x)]), paper) >= kInkContrast;
+        if (ink && gap >= kWordGapPx) ++words;
+        gap = ink ? 0 : gap + 1;
+    }
+    EXPECT_EQ(words, 5);
 }
+
+// ------------------------------------------------------------------------------------------------ power-up hues
+
+// Two kinds of power-up on one stage are told apart at a glance by hue: every dot of one fountain, as the running
+// stage draws it, lies this far round the colour wheel from every dot of the other. A dot with almost no chroma
+// (the black fountain's) has no hue; it is told apart from the coloured ones by their chroma.
+constexpr double kPowerUpHueFloorDeg = 25.0;
+constexpr double kGreyChroma = 0.1;     // below this a dot reads as black, grey or white
+constexpr double kColouredChroma = 0.3; // a coloured dot beside a grey one has at least this
+
+double chroma(tColor colour)
+{
+    const int r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
+    return (std::max({r, g, b}) - std::min({r, g, b})) / 255.0;
+}
+
+double hueDeg(tColor colour)
+{
+    const double r = ((colour >> 16) & 0xFF) / 255.0, g = ((colour >> 8) & 0xFF) / 255.0, b = (colour & 0xFF) / 255.0;
+    const double high = std::max({r, g, b}), spread = high - std::min({r, g, b});
+    if (spread <= 0.0) return 0.0;
+    double hue = high == r   ? std::fmod((g - b) / spread, 6.0)
+                 : high == g ? (b - r) / spread + 2.0
+                             : (r - g) / spread + 4.0;
+    if (hue < 0.0) hue += 6.0;
+    return hue * 60.0;
+}
+
+// How far apart two dots read: the hue distance in degrees, or 180 when one is grey and the other clearly coloured,
+// 0 when both are grey or one is too weakly coloured to tell.
+double dotDistance(tColor a, tColor b)
+{
+    const bool greyA = chroma(a) < kGreyChroma, greyB = chroma(b) < kGreyChroma;
+    if (greyA && greyB) return 0.0;
+    if (greyA || greyB) return std::max(chroma(a), chroma(b)) >= kColouredChroma ? 180.0 : 0.0;
+    const double apart = std::fabs(hueDeg(a) - hueDeg(b));
+    return std::min(apart, 360.0 - apart);
+}
+
+using PowerUpHues = HeadlessGame;
+
+TEST_F(PowerUpHues, EveryTwoKindsOnAStageAreToldApartAsDrawn)
+{
+    constexpr int kFountainFrames = 90; // every fountain has shown each of its dots
+    for (const cStageCase& stage : kStages) {
+        gGame->state = stage.stage->runningState + 1;
+        runFrames(kFountainFrames);
+        std::map<tColor, std::vector<tColor>> dots; // power-up colour: its fountains' dots as drawn
+        for (cTrigger* trigger = cTrigger::first(); trigger; trigger = cTrigger::next())
+            if (auto* powerUp = dynamic_cast<cPowerUp*>(trigger))
+                for (const cParticle& dot : powerUp->effect->getParticles())
+                    dots[powerUp->effect->color].push_back(dot.color);
+        for (auto a = dots.begin(); a != dots.end(); ++a)
+            for (auto b = std::next(a); b != dots.end(); ++b) {
+                double closest = 360.0;
+                for (tColor dotA : a->second)
+                    for (tColor dotB : b->second) closest = std::min(closest, dotDistance(dotA, dotB));
+                RecordProperty(std::string(stage.name) + "_hue_distance", std::to_string(closest));
+                EXPECT_GE(closest, kPowerUpHueFloorDeg)
+                    << stage.name << ": power-ups 0x" << std::hex << a->first << " and 0x" << b->first << std::dec
+                    << " are " << closest << " degrees apart";
+            }
+    }
+}
+
+// ------------------------------------------------------------------------------------------------ pause menu
 
 // The pause buttons must read as a menu and not as more of the level's ledges (stage 1 runs some right behind
 // them): the pause layer hides the level in a ring around each button, and each button stands out from that ring.

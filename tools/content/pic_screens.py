@@ -80,8 +80,9 @@ def make_prompt():
     prompt_line(ctx, 380, "before the time runs out!", rng)
     key_cap(ctx, 120, 530, 60, 40, "ESC", rng, size=17)
     crayon_text(ctx, "pause", 190, 559, 22, (0.25, 0.2, 0.3), rng=rng)
-    key_cap(ctx, 480, 530, 84, 40, "ENTER", rng, size=17)
-    crayon_text(ctx, "skip the practice", 574, 559, 22, (0.25, 0.2, 0.3), rng=rng)
+    # Enter starts the practice on this screen; the line tells what it does once the practice runs.
+    key_cap(ctx, 380, 530, 84, 40, "ENTER", rng, size=17)
+    crayon_text(ctx, "in the practice: skip it", 474, 559, 22, (0.25, 0.2, 0.3), rng=rng)
     crayon_text(ctx, "Ready?", 385, 437, 26, RED, anchor="centre", rng=rng)
     return save_texture("prompt_screen.png", on_paper(canvas, 61), palette=True)
 
