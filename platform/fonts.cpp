@@ -122,11 +122,18 @@ void cFontManager::drawTextShadowed(unsigned fontId, const char* text, const des
     draw(fontId, text, *area, colour, format | kTextWordBreak);
 }
 
+std::string cFontManager::missingGlyphs(unsigned fontId, const std::string& text) const
+{
+    cFontFace* fontFace = face(fontId);
+    return fontFace ? ::missingGlyphs(*fontFace, text) : text;
+}
+
 void cFontManager::draw(unsigned fontId, const char* text, const destRect& area, tColor colour, unsigned format)
 {
     cFontFace* fontFace = face(fontId);
     if (!fontFace || !graphics) return;
     for (const cTextLine& line : layout(fontId, text, area, format)) {
+        if (textWatch) textWatch(fontTable.count(fontId) ? fontId : 0, line.text);
         if (!line.text.empty()) drawLine(*fontFace, line, area, colour, format);
     }
 }

@@ -33,6 +33,12 @@ public:
                           unsigned format);
     void releaseAll();
 
+    // The characters of the text that font fontId cannot draw.
+    std::string missingGlyphs(unsigned fontId, const std::string& text) const;
+    // Told of every line of text drawn, with the font drawing it (tests check them all).
+    using tTextWatch = void (*)(unsigned fontId, const std::string& text);
+    tTextWatch textWatch = nullptr;
+
     // Where each line of text would go, without drawing.
     std::vector<cTextLine> layout(unsigned fontId, const char* text, const destRect& area, unsigned format);
     std::size_t fontCount() const { return fontTable.size(); }

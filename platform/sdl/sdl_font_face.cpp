@@ -137,6 +137,17 @@ int textWidth(cFontFace& face, const std::string& text)
 
 int lineHeight(const cFontFace& face) { return face.cellHeight; }
 
+std::string missingGlyphs(cFontFace& face, const std::string& text)
+{
+    constexpr unsigned char kLastAscii = 0x7F;
+    std::string missing;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code > kLastAscii || TTF_GlyphIsProvided(face.font, code) == 0) missing += c;
+    }
+    return missing;
+}
+
 cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height)
 {
     if (text.empty()) return nullptr;
