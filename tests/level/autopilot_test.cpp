@@ -214,11 +214,11 @@ TEST_P(FirmStart, RightHeldOverTheSwitchRunsAtOnce)
     fly({*c.route});
     c.start();
     ASSERT_TRUE(runUntilState(c.leftFor, c.frameLimit)) << pilot->failure();
+    EXPECT_FALSE(gPhysics->slippery) << "landing in the exit's frame, under the state written, finds firm ground";
     gInputSource = &input;
     input.holdKey(1, 600, kKeyArrowRight);
     if (c.then) c.then();
     ASSERT_TRUE(runUntilState(c.nextLevel, 2));
-    EXPECT_FALSE(gPhysics->slippery);
     EXPECT_EQ(gGame->player1->velocityX, 1.0f) << "normal control runs at full speed from the first frame";
 }
 
