@@ -25,5 +25,7 @@ int textWidth(cFontFace& face, const std::string& text);
 int lineHeight(const cFontFace& face);
 // The characters of the text that the face has no glyph for, in order (a byte past ASCII counts as one).
 std::string missingGlyphs(cFontFace& face, const std::string& text);
+// The height in pixels of the character's outline as the face draws it; 0 without a glyph.
+int glyphHeight(cFontFace& face, char character);
 // A texture of exactly width x height pixels holding the line in white; null for an empty or failed line.
 cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height);

@@ -128,6 +128,12 @@ std::string cFontManager::missingGlyphs(unsigned fontId, const std::string& text
     return fontFace ? ::missingGlyphs(*fontFace, text) : text;
 }
 
+int cFontManager::glyphHeight(unsigned fontId, char character) const
+{
+    cFontFace* fontFace = face(fontId);
+    return fontFace ? ::glyphHeight(*fontFace, character) : 0;
+}
+
 void cFontManager::draw(unsigned fontId, const char* text, const destRect& area, tColor colour, unsigned format)
 {
     cFontFace* fontFace = face(fontId);

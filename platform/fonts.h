@@ -35,6 +35,7 @@ public:
 
     // The characters of the text that font fontId cannot draw.
     std::string missingGlyphs(unsigned fontId, const std::string& text) const;
+    int glyphHeight(unsigned fontId, char character) const; // px, as font fontId draws it
     // Told of every line of text drawn, with the font drawing it (tests check them all).
     using tTextWatch = void (*)(unsigned fontId, const std::string& text);
     tTextWatch textWatch = nullptr;

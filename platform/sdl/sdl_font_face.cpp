@@ -148,6 +148,16 @@ std::string missingGlyphs(cFontFace& face, const std::string& text)
     return missing;
 }
 
+int glyphHeight(cFontFace& face, char character)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    const auto code = static_cast<unsigned char>(character);
+    if (TTF_GlyphIsProvided(face.font, code) == 0 ||
+        TTF_GlyphMetrics(face.font, code, &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return 0;
+    return maxY - minY;
+}
+
 cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height)
 {
     if (text.empty()) return nullptr;

@@ -1,5 +1,6 @@
 // Every character of every text the game draws has a glyph in the font that draws it: a missing one is
-// silently dropped or drawn as a blank, and the text reads wrong ("Producer\Artist" as "PRODUCER ARTIST").
+// silently dropped or drawn as a blank. A sign standing between two words (slash, backslash, bar) must be as tall
+// as the capitals, or between words of capitals it reads as a gap ("Producer\Artist" as "PRODUCER ARTIST").
 // Runs from the repository root.
 #include "game/game.h"
 #include "platform/fonts.h"
@@ -16,6 +17,7 @@ namespace {
 struct cTextSeen {
     unsigned long drawn = 0;                            // texts drawn so far
     std::set<std::pair<std::string, std::string>> gaps; // text, the characters its font lacks
+    std::set<std::pair<std::string, char>> shortSigns;  // text, a sign in it lower than its capitals
 };
 
 cTextSeen& seen()
@@ -29,6 +31,11 @@ void watchText(unsigned fontId, const std::string& text)
     ++seen().drawn;
     const std::string missing = gFonts->missingGlyphs(fontId, text);
     if (!missing.empty()) seen().gaps.insert({text, missing});
+    constexpr int kRoundingPx = 1;
+    for (const char sign : std::string("/\\|"))
+        if (text.find(sign) != std::string::npos &&
+            gFonts->glyphHeight(fontId, sign) + kRoundingPx < gFonts->glyphHeight(fontId, 'X'))
+            seen().shortSigns.insert({text, sign});
 }
 
 struct cScreenVisit {
@@ -62,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(TextGlyphs, EveryCharacterDrawnHasAGlyphInItsFont)
+TEST_F(TextGlyphs, EveryCharacterDrawnHasAGlyphInItsFontAndSignsReachTheCapitals)
 {
     seen() = cTextSeen{};
     gFonts->textWatch = watchText;
@@ -75,6 +82,8 @@ TEST_F(TextGlyphs, EveryCharacterDrawnHasAGlyphInItsFont)
         EXPECT_GT(seen().drawn, before) << visit.what << " drew no text";
     }
     for (const auto& [text, missing] : seen().gaps) ADD_FAILURE() << "\"" << text << "\" lacks \"" << missing << "\"";
+    for (const auto& [text, sign] : seen().shortSigns)
+        ADD_FAILURE() << "\"" << text << "\": its '" << sign << "' is lower than the capitals";
 }
 
 } // namespace

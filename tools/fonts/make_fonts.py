@@ -7,33 +7,29 @@ License also asks of a modified font), the wide body face is narrowed, and the
 package's copyright file is put beside it as its licence text. Reruns give
 byte-identical files.
 """
-import array
-import copy
 import os
 import sys
 
 from fontTools.ttLib import TTFont
-from fontTools.ttLib.tables import ttProgram
-from fontTools.ttLib.tables._g_l_y_f import GlyphCoordinates
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "assets", "fonts")
 
 # game name, Debian package, source file, why this face, width (1.0: as drawn), glyphs drawn larger,
-# word space in em (None: as drawn), missing characters made as mirror images of others (character: its mirror)
+# word space in em (None: as drawn), signs stretched to the capitals' height
 FONTS = [
     ("Gadzoox", "fonts-cabinsketch",
      "/usr/share/fonts/truetype/cabinsketch/CabinSketch-Bold.ttf",
-     "titles: bold letters hatched like crayon strokes", 1.0, "", None, {}),
+     "titles: bold letters hatched like crayon strokes", 1.0, "", None, ""),
     # Humor Sans writes capitals only, which run wide, with a wide word space: narrowed, and the
     # space made an ordinary one, so that the screens' labels stay on one line and clear of the
     # screen's edge ("Effects Volume" is right-aligned in a 175-pixel box that starts at the edge).
     ("Galapogos BRK", "fonts-humor-sans",
      "/usr/share/fonts/truetype/humor-sans/Humor-Sans.ttf",
-     "body text: a plain hand-written look that stays legible at 24 px", 0.82, "", 0.35, {"\\": "/"}),
+     "body text: a plain hand-written look that stays legible at 24 px", 0.82, "", 0.35, "/\\"),
     ("Seriffic Grunge", "fonts-leckerli-one",
      "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf",
-     "button labels and HUD: fat, friendly, readable over paper", 1.0, "+-", None, {}),
+     "button labels and HUD: fat, friendly, readable over paper", 1.0, "+-", None, ""),
 ]
 # The options screen's volume buttons are labelled "+" and "-" alone; as drawn they are a third of the
 # cap height, too small to read at a glance inside a 50-pixel button.
@@ -97,36 +93,27 @@ def enlarge(font, characters, scale):
         metrics[name] = (round(advance + grow), glyph.xMin)
 
 
-def add_mirrored(font, character, source):
-    """Adds `character` as the left-right mirror image of `source` (Humor Sans has a slash but no backslash,
-    which the credits write between two roles)."""
+def stretch_to_capitals(font, characters):
+    """Scales the glyphs of `characters` from the baseline up to the height of the capitals, widening their advance
+    to match. Humor Sans draws its slash and backslash only as tall as its small letters, and it writes capitals
+    only: between two words of capitals such a sign reads as a gap ("PRODUCER ARTIST")."""
     glyphs = font["glyf"]
     metrics = font["hmtx"].metrics
-    source_name = font.getBestCmap()[ord(source)]
-    name = "uni%04X" % ord(character)
-    glyph = copy.deepcopy(glyphs[source_name])
-    advance, _ = metrics[source_name]
-    glyph.coordinates.scale((-1.0, 1.0))
-    glyph.coordinates.translate((advance, 0))
-    glyph.coordinates.toInt()
-    # A mirror image runs its contours the other way round; TrueType fills by direction.
-    start = 0
-    points, flags = list(glyph.coordinates), list(glyph.flags)
-    for end in glyph.endPtsOfContours:
-        points[start:end + 1] = [points[start]] + points[start + 1:end + 1][::-1]
-        flags[start:end + 1] = [flags[start]] + flags[start + 1:end + 1][::-1]
-        start = end + 1
-    glyph.coordinates = GlyphCoordinates(points)
-    glyph.flags = array.array("B", flags)
-    glyph.program = ttProgram.Program()
-    glyph.program.fromBytecode(b"")
-    glyph.recalcBounds(glyphs)
-    font.setGlyphOrder(font.getGlyphOrder() + [name])
-    glyphs[name] = glyph
-    metrics[name] = (advance, glyph.xMin)
-    for table in font["cmap"].tables:
-        if table.isUnicode():
-            table.cmap[ord(character)] = name
+    cmap = font.getBestCmap()
+    capital = glyphs[cmap[ord("X")]]
+    capital.recalcBounds(glyphs)
+    for name in sorted({cmap[ord(c)] for c in characters}):
+        glyph = glyphs[name]
+        glyph.recalcBounds(glyphs)
+        scale = (capital.yMax - capital.yMin) / (glyph.yMax - glyph.yMin)
+        advance, left_bearing = metrics[name]
+        grow = (glyph.xMax - glyph.xMin) * (scale - 1.0)
+        glyph.coordinates.translate((-glyph.xMin, -glyph.yMin))
+        glyph.coordinates.scale((scale, scale))
+        glyph.coordinates.translate((left_bearing, capital.yMin))
+        glyph.coordinates.toInt()
+        glyph.recalcBounds(glyphs)
+        metrics[name] = (round(advance + grow), glyph.xMin)
 
 
 def set_word_space(font, em):
@@ -136,7 +123,7 @@ def set_word_space(font, em):
     metrics[name] = (round(em * font["head"].unitsPerEm), metrics[name][1])
 
 
-def licence_text(family, package, source, reason, width, enlarged, word_space, mirrored):
+def licence_text(family, package, source, reason, width, enlarged, word_space, stretched):
     with open(os.path.join("/usr/share/doc", package, "copyright"), encoding="utf-8") as f:
         copyright_file = f.read()
     glyphs = ("the glyphs are unchanged" if width == 1.0 and not enlarged
@@ -144,8 +131,8 @@ def licence_text(family, package, source, reason, width, enlarged, word_space, m
               else f"the glyphs {' and '.join(repr(c) for c in enlarged)} are drawn {SIGN_SCALE} times larger")
     if word_space is not None:
         glyphs += f" and the word space is {word_space} em wide"
-    for character, source in mirrored.items():
-        glyphs += f"; {character!r} is added as the mirror image of {source!r}"
+    if stretched:
+        glyphs += f"; the signs {' and '.join(repr(c) for c in stretched)} reach the capitals' height"
     header = (f"{family}.ttf is {os.path.basename(source)} from the Debian package "
               f"{package}, renamed inside to \"{family}\" so that the game finds it by "
               f"that face name; {glyphs}. Used for {reason}.\n"
@@ -154,7 +141,7 @@ def licence_text(family, package, source, reason, width, enlarged, word_space, m
     return header + copyright_file
 
 
-def make_font(family, package, source, reason, width, enlarged, word_space, mirrored):
+def make_font(family, package, source, reason, width, enlarged, word_space, stretched):
     font = TTFont(source, recalcTimestamp=False)
     rename(font, family)
     if width != 1.0:
@@ -163,11 +150,11 @@ def make_font(family, package, source, reason, width, enlarged, word_space, mirr
         enlarge(font, enlarged, SIGN_SCALE)
     if word_space is not None:
         set_word_space(font, word_space)
-    for character, mirror in mirrored.items():
-        add_mirrored(font, character, mirror)
+    if stretched:
+        stretch_to_capitals(font, stretched)
     font.save(os.path.join(OUT_DIR, family + ".ttf"))
     with open(os.path.join(OUT_DIR, family + ".license.txt"), "w", encoding="utf-8") as f:
-        f.write(licence_text(family, package, source, reason, width, enlarged, word_space, mirrored))
+        f.write(licence_text(family, package, source, reason, width, enlarged, word_space, stretched))
 
 
 def main():
