@@ -43,6 +43,6 @@ void cArenaRounds::drawCard() const
         std::snprintf(winnerLine, sizeof winnerLine, "Player %d wins!", lastWinner);
     gFonts->drawTextInRect(kArenaTitleFont, winnerLine, &kWinnerLine, kWinnerColour, kTextCentre | kTextVerticalCentre);
     char tally[48];
-    std::snprintf(tally, sizeof tally, "Rounds won:  %d - %d", wins[0], wins[1]);
+    std::snprintf(tally, sizeof tally, "Player 1   %d - %d   Player 2", wins[0], wins[1]);
     gFonts->drawTextInRect(kArenaLabelFont, tally, &kTallyLine, kTallyColour, kTextCentre | kTextVerticalCentre);
 }
