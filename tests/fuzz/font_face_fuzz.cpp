@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = writeScratchFile("fuzz.ttf", data, size);
     tryFace(path, 27, false);
     tryFace(path, 60, true);
+    releaseInstalledFaceLookup(); // as the game does at exit, so that leak checks see only what the input left
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "platform/input_script.h"
+#include "platform/font_face.h"
 #include "platform/input_source.h"
 #include "platform/screen_size.h"
 #include "platform/window.h"
@@ -39,6 +40,9 @@ void startGameOnce()
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) std::abort();
     startUp();
     if (!gRunning) std::abort();
+    // Fontconfig's tables hold their blocks where leak checking cannot follow them: they are freed now (font 0
+    // stays usable), so that a check between inputs sees only what the input left behind.
+    releaseInstalledFaceLookup();
     scratchFolder();
     std::atexit([] {
         shutDown();
