@@ -1,4 +1,4 @@
-// One headless game per fuzzing process: dummy video, software drawing, dummy audio and the virtual clock.
+// One headless game per fuzzing process: dummy video, null drawing, dummy audio and the virtual clock.
 #include "tests/fuzz/fuzz_game.h"
 
 #include "app/main_loop.h"
@@ -8,6 +8,7 @@
 #include "platform/input_script.h"
 #include "platform/font_face.h"
 #include "platform/input_source.h"
+#include "platform/render_device.h"
 #include "platform/screen_size.h"
 #include "platform/window.h"
 
@@ -37,6 +38,7 @@ void startGameOnce()
     useHeadlessDrivers();
     useVirtualClock();
     gInputSource = &noInput;
+    useNullDrawing(true); // frames are built in full but not rasterised, as in the tests; the game plays the same
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) std::abort();
     startUp();
     if (!gRunning) std::abort();
