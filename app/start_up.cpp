@@ -34,7 +34,7 @@ bool startSound()
 {
     gSound = new cSound();
     if (failed(gSound->init())) {
-        showError("FMOD did not initialize.");
+        showError("Sound did not initialize.");
         return false;
     }
     return true;

@@ -2,7 +2,6 @@
 // buffer and whitespace-skipping token reads (a decimal number or one non-blank character).
 #include "level/level_file.h"
 
-#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -196,13 +195,4 @@ std::optional<cLevelFile> parseLevelFile(const std::string& text, cLevelFileErro
         !readTiles(reader, level, error))
         return std::nullopt;
     return level;
-}
-
-bool isBareAssetName(const std::string& name)
-{
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
-    if (name == "..") return false;
-    // A NUL would end the name the file system sees early: the file opened would not be the name checked.
-    if (std::any_of(name.begin(), name.end(), isControlCharacter)) return false;
-    return !(name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':');
 }

@@ -1,5 +1,6 @@
 // Reads a ".qmtl" level file whole and checks it before anything of the running game is touched.
-// A file that parses here can be applied to the tile map without further checks.
+// A file that parses here can be applied to the tile map without further checks: every file it names is a bare
+// name by the loaders' own rule (platform/asset_path.h).
 #pragma once
 
 #include <array>
@@ -42,7 +43,3 @@ struct cLevelFileError {
 
 // Parses the text of a level file; on failure returns nothing and says where and why in `error`.
 std::optional<cLevelFile> parseLevelFile(const std::string& text, cLevelFileError& error);
-
-// A file name a level may name: a bare name inside its asset folder, never a path out of it, with no control
-// characters.
-bool isBareAssetName(const std::string& name);

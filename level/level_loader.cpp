@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "draw/particle_effect.h"
 #include "draw/particle_effect_manager.h"
@@ -21,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/sound.h"
 #include "platform/textures.h"
+#include "platform/whole_file.h"
 
 std::string gLevelFolder = "assets/levels/";
 
@@ -28,18 +27,20 @@ namespace {
 
 constexpr int kFirstInvisibleIndex = 64; // tile indices from here on are never drawn
 constexpr unsigned kExitParticleCount = 200;
+// The whole 500 x 500 grid written with generous spacing stays under 8 MB.
+constexpr std::size_t kMaxLevelFileBytes = 16u << 20;
 
+// Read like the game's other content: a regular file only (a pipe is refused before opening it could wait for a
+// writer, a device before a byte is read) and no larger than a level can be.
 std::optional<cLevelFile> readLevelFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "Level file \"" << printableName(path) << "\" cannot be opened\n";
+    std::string text, problem;
+    if (!readWholeFile(path, kMaxLevelFileBytes, text, problem)) {
+        std::cerr << "Level file \"" << printableName(path) << "\" cannot be read: " << problem << "\n";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     cLevelFileError error;
-    std::optional<cLevelFile> level = parseLevelFile(text.str(), error);
+    std::optional<cLevelFile> level = parseLevelFile(text, error);
     if (!level)
         std::cerr << "Level file \"" << printableName(path) << "\", line " << error.line << ": " << error.reason
                   << "\n";

@@ -59,7 +59,7 @@ unsigned cFontManager::loadFont(std::string name, bool systemFont, int height, b
     if (!systemFont) {
         const std::string path = fontPath + name;
         fontFiles.push_back(path);
-        if (isSafeAssetName(name)) request.file = path;
+        if (isBareAssetName(name)) request.file = path;
         request.face = faceOfFile(name);
     }
     request.face = request.face.substr(0, kFaceNameMaxChars);

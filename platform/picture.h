@@ -32,6 +32,8 @@ void keyOutMagenta(cPixels& picture);
 
 constexpr unsigned kMaxPictureSidePx = 4096; // twice our widest backdrop
 constexpr std::size_t kPngHeaderBytes = 24;  // signature, then the IHDR chunk up to its width and height
+// A picture of the largest size, stored uncompressed, with room to spare.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{kMaxPictureSidePx} * kMaxPictureSidePx * 4 + (16u << 20);
 
 // True when the first kPngHeaderBytes of a file are a PNG signature and an IHDR of 1 to kMaxPictureSidePx px a side,
 // so that only PNG pictures of a size worth decoding reach the decoder.

@@ -1,7 +1,7 @@
 // cSound: the sound table, playing through per-sound groups, and the group volume products on every channel.
 #include "platform/sound.h"
 
-#include <cstdio>
+#include <string>
 
 #include "app/error.h"
 #include "platform/asset_folder.h"
@@ -52,12 +52,18 @@ void cSound::createGroups()
 
 bool cSound::check(int result) { return report(result, output ? output->lastError() : std::string()); }
 
+// What failed, in the game's words, then why.
 bool cSound::report(int result, const std::string& description)
 {
     if (result == kSoundOk) return true;
-    char text[512];
-    std::snprintf(text, sizeof text, "FMOD error! (%d) %s\n", result, description.c_str());
-    showError(text);
+    std::string text;
+    switch (result) {
+    case kSoundNoFreeChannel: text = "No channel is free to play a sound on"; break;
+    case kSoundNoOutput: text = "Sound cannot start"; break;
+    default: text = "Sound error " + std::to_string(result); break;
+    }
+    if (!description.empty()) text += ": " + description;
+    showError(text.c_str());
     return false;
 }
 
@@ -65,11 +71,17 @@ unsigned cSound::loadSound(std::string name, const bool& sfx, const bool& loop, 
 {
     const unsigned id = static_cast<unsigned>(soundTable.size());
     cSoundEntry& entry = soundTable[id];
-    if (output && isSafeAssetName(name)) entry.sound = output->load(audioPath + name, !sfx); // music streams
+    const bool bare = isBareAssetName(name);
+    if (output && bare) entry.sound = output->load(audioPath + name, !sfx); // music streams
     if (!entry.sound) {
         // The empty entry stays so that ids keep counting; playing it plays sound 0.
         lastResult = kSoundFileNotOpened;
-        report(lastResult, audioPath + name + ": " + (output ? output->lastError() : "no sound output"));
+        const std::string why = !bare    ? "the name is not a bare file name"
+                                : output ? output->lastError()
+                                         : "no sound output";
+        showError(("Sound \"" + printableName(audioPath + name) + "\" cannot be loaded as " +
+                   (sfx ? "an effect" : "music") + ": " + why)
+                      .c_str());
         return 0;
     }
     lastResult = kSoundOk;

@@ -45,7 +45,7 @@ unsigned cTextureManager::loadTexture(std::string name)
     for (const auto& [id, entry] : textures) {
         if (entry.path == path) return id;
     }
-    if (!isSafeAssetName(name)) return 0;
+    if (!isBareAssetName(name)) return 0;
     cLoadedPicture picture;
     if (!acquirePicture(path, picture)) return 0;
     const unsigned id = static_cast<unsigned>(textures.size());

@@ -1,5 +1,6 @@
 // Font faces on SDL2_ttf, installed faces found through fontconfig. A face is sized so that its cell height
-// (ascent + descent) is the requested height in pixels.
+// (ascent + descent) is the requested height in pixels; a face whose cell cannot be brought near it is refused.
+// The game's font files are read whole like its other content, so only a plain file of a sane size is parsed.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -7,19 +8,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/asset_path.h"
 #include "platform/font_face.h"
 #include "platform/picture.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/sdl_pixels.h"
+#include "platform/whole_file.h"
 
 struct cFontFace {
     TTF_Font* font;
-    int cellHeight; // px
+    int cellHeight;        // px
+    std::string fileBytes; // what the font reads its glyphs from while it lives; empty for an installed face
 };
 
 namespace {
 
-constexpr int kFallbackHeightPx = 16; // for a height of 0, which asks for "some default size"
-constexpr int kSizingPasses = 3;      // point size converges on the cell height in one or two passes
+constexpr int kFallbackHeightPx = 16;                // for a height of 0, which asks for "some default size"
+constexpr int kSizingPasses = 3;                     // point size converges on the cell height in one or two passes
+constexpr std::size_t kMaxFontFileBytes = 16u << 20; // over fifty times our largest face
+constexpr int kMaxLineWidthPx = static_cast<int>(kMaxPictureSidePx);
 
 bool ensureTtf() { return TTF_WasInit() || TTF_Init() == 0; }
 
@@ -76,11 +83,42 @@ void sizeToCellHeight(TTF_Font* font, int heightPx)
     }
 }
 
-TTF_Font* openSized(const std::string& path, int index, int heightPx)
+// Sizing stops within a pixel or two of the height; a face still far from it has metrics no text can use.
+bool isNearHeight(int cellPx, int heightPx) { return std::abs(cellPx - heightPx) <= heightPx / 4 + 1; }
+
+// Sized to the height, or null (and closed) when its cell cannot be brought near it.
+TTF_Font* sized(TTF_Font* font, const std::string& shownName, int heightPx)
 {
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), heightPx, index);
-    if (font) sizeToCellHeight(font, heightPx);
-    return font;
+    if (!font) return nullptr;
+    sizeToCellHeight(font, heightPx);
+    if (isNearHeight(cellHeightOf(font), heightPx)) return font;
+    std::fprintf(stderr, "Font \"%s\" asked for a %d px line makes one of %d px; it is not used\n",
+                 printableName(shownName).c_str(), heightPx, cellHeightOf(font));
+    TTF_CloseFont(font);
+    return nullptr;
+}
+
+TTF_Font* openInstalled(const std::string& path, int index, int heightPx)
+{
+    return sized(TTF_OpenFontIndex(path.c_str(), heightPx, index), path, heightPx);
+}
+
+// The font reads from `bytes` for as long as it lives.
+TTF_Font* openFile(const std::string& path, int heightPx, std::string& bytes)
+{
+    std::string problem;
+    if (!readWholeFile(path, kMaxFontFileBytes, bytes, problem)) {
+        std::fprintf(stderr, "Font \"%s\" cannot be read (%s); an installed face stands in\n",
+                     printableName(path).c_str(), problem.c_str());
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = memory ? TTF_OpenFontIndexRW(memory, 1, heightPx, 0) : nullptr;
+    if (!font) {
+        std::fprintf(stderr, "Font \"%s\" cannot be read; an installed face stands in\n", printableName(path).c_str());
+        return nullptr;
+    }
+    return sized(font, path, heightPx);
 }
 
 // Styles the file does not have itself are synthesised.
@@ -92,25 +130,31 @@ void applyStyle(TTF_Font* font, bool wantBold, bool wantItalic, bool hasBold, bo
     TTF_SetFontStyle(font, style);
 }
 
+// A line no taller than the screen and no wider than the largest picture.
+bool fitsOnScreen(int widthPx, int heightPx)
+{
+    return widthPx > 0 && heightPx > 0 && widthPx <= kMaxLineWidthPx && heightPx <= kScreenHeight;
+}
+
 } // namespace
 
 cFontFace* openFontFace(const cFontRequest& request)
 {
     if (!ensureTtf()) return nullptr;
     const int heightPx = request.height == 0 ? kFallbackHeightPx : std::abs(request.height);
-    TTF_Font* font = request.file.empty() ? nullptr : openSized(request.file, 0, heightPx);
-    if (!font && !request.file.empty())
-        std::fprintf(stderr, "Font \"%s\" cannot be read; an installed face stands in\n", request.file.c_str());
+    std::string bytes;
+    TTF_Font* font = request.file.empty() ? nullptr : openFile(request.file, heightPx, bytes);
     if (font) {
         applyStyle(font, request.bold, request.italic, false, false);
     } else {
+        bytes.clear();
         cFaceFile installed;
         if (!findInstalledFace(request.face, request.bold, request.italic, installed)) return nullptr;
-        font = openSized(installed.path, installed.index, heightPx);
+        font = openInstalled(installed.path, installed.index, heightPx);
         if (!font) return nullptr;
         applyStyle(font, request.bold, request.italic, installed.bold, installed.italic);
     }
-    return new cFontFace{font, cellHeightOf(font)};
+    return new cFontFace{font, cellHeightOf(font), std::move(bytes)};
 }
 
 void closeFontFace(cFontFace* face)
@@ -161,9 +205,19 @@ int glyphHeight(cFontFace& face, char character)
 cTexture* rasteriseLine(cFontFace& face, const std::string& text, int& width, int& height)
 {
     if (text.empty()) return nullptr;
+    // Measured before anything is rasterised: a face's metrics, not the text, may make a line of gigabytes.
+    int measuredWidth = 0;
+    int measuredHeight = 0;
+    if (TTF_SizeUTF8(face.font, text.c_str(), &measuredWidth, &measuredHeight) != 0 ||
+        !fitsOnScreen(measuredWidth, measuredHeight))
+        return nullptr;
     const SDL_Color white = {255, 255, 255, 255};
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(face.font, text.c_str(), white);
     if (!rendered) return nullptr;
+    if (!fitsOnScreen(rendered->w, rendered->h)) {
+        SDL_FreeSurface(rendered);
+        return nullptr;
+    }
     cPixels pixels;
     const bool converted = toArgbPixels(rendered, pixels);
     SDL_FreeSurface(rendered);

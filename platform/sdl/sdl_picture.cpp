@@ -1,21 +1,24 @@
 // Picture decoding with SDL2_image's PNG loader alone: no content sniffing, so a ".png" never reaches the SVG, XCF
-// or TGA parsers, and the header's size is checked before anything is decoded. The decoded rows are converted
-// straight into the caller's pixels: one copy, whatever format the file had.
+// or TGA parsers, and the header's size is checked before anything is decoded. The file is read whole like the
+// game's other content, so a pipe or a device in a picture's place is refused unread. The decoded rows are
+// converted straight into the caller's pixels: one copy, whatever format the file had.
 #include <SDL_image.h>
 
 #include "platform/sdl/sdl_pixels.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 SDL_Surface* decodePng(const std::string& path)
 {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return nullptr;
-    unsigned char header[kPngHeaderBytes];
-    const bool sane = SDL_RWread(file, header, 1, kPngHeaderBytes) == kPngHeaderBytes && isSanePngHeader(header) &&
-                      SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
-    SDL_Surface* loaded = sane ? IMG_LoadPNG_RW(file) : nullptr;
-    SDL_RWclose(file);
+    std::string bytes, problem;
+    if (!readWholeFile(path, kMaxPictureFileBytes, bytes, problem) || bytes.size() < kPngHeaderBytes ||
+        !isSanePngHeader(reinterpret_cast<const unsigned char*>(bytes.data())))
+        return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) return nullptr;
+    SDL_Surface* loaded = IMG_LoadPNG_RW(memory);
+    SDL_RWclose(memory);
     return loaded;
 }
 

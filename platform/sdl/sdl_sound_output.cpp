@@ -71,12 +71,14 @@ public:
         std::string bytes, problem;
         if (!readWholeFile(path, kMaxSoundFileBytes, bytes, problem) ||
             !(problem = soundFileProblem(path, bytes)).empty()) {
-            Mix_SetError("\"%s\": %s", printableName(path).c_str(), problem.c_str());
+            Mix_SetError("%s", problem.c_str());
             return nullptr;
         }
         if (streamed) return loadStream(path, std::move(bytes));
+        // The memory stream is closed here on every path: the mixer leaves it open when a file is too short to read.
         SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+        Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 0) : nullptr;
+        if (memory) SDL_RWclose(memory);
         return chunk ? new cSoundClip{chunk, nullptr, path, {}} : nullptr;
     }
 

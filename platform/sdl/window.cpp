@@ -1,10 +1,9 @@
 // Window backend on SDL: the video subsystem lives as long as the window.
 #include "platform/window.h"
 
+#include "platform/picture.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_manager.h"
-
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +100,13 @@ bool setWindowFullscreen(cWindow* window, bool fullscreen)
 bool setWindowIcon(cWindow* window, const char* path)
 {
     if (window == nullptr) return false;
-    SDL_Surface* icon = IMG_Load(path);
+    // Through the game's own picture loader: only a regular file holding a sane PNG is read, so a pipe in the
+    // icon's place cannot block start-up.
+    cPixels pixels;
+    if (!decodePictureFile(path, pixels)) return false;
+    const int width = static_cast<int>(pixels.width);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), width, static_cast<int>(pixels.height),
+                                                           32, width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon == nullptr) return false;
     SDL_SetWindowIcon(window->window, icon);
     SDL_FreeSurface(icon);

@@ -47,7 +47,7 @@ TEST_F(StartUpTest, WithoutAWindowInputFailsAndNothingAfterItIsCreated)
     startUp();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("DirectInput did not initialize."), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("FMOD did not initialize."), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Sound did not initialize."), std::string::npos) << errors;
     EXPECT_FALSE(gRunning);
     EXPECT_NE(gInput, nullptr);
     EXPECT_EQ(gSound, nullptr);

@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""Fault injection over the content tree: every file under assets/ in turn deleted, emptied or replaced
-by garbage in a private copy, then the screen or stage that reads it run headless for a few frames.
-Each run must end by itself (exit 0, or 1 where the game gives up) with a line on stderr naming the
-file, and without a crash or a sanitizer report.
+"""Fault injection over the content tree: every file under assets/ in turn deleted, emptied, replaced by
+garbage, damaged past its signature (the format's header fields broken, the signature kept), cut to half
+its length, or replaced by a named pipe or a folder, in a private copy; then the screen or stage that
+reads it runs headless for a few frames. Each run must end by itself (exit 0, or 1 where the game gives
+up) without a crash or a sanitizer report. A file that cannot be loaded at all must be named by a line
+on stderr; a damaged or halved file may still load (an MP3 decoder skips a bad frame), so there only
+the clean end is required.
 
-    asset_faults.py SIM_BINARY SOURCE_DIR [--jobs N] [--only SUBSTRING]
+    asset_faults.py SIM_BINARY SOURCE_DIR [--jobs N] [--only SUBSTRING] [--faults NAME,...]
 """
 import argparse
 import concurrent.futures
 import os
 import random
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 FRAMES = 8
 TIMEOUT_SECONDS = 120
@@ -93,7 +98,55 @@ FIRST_STATE = {
 NOT_READ_SUFFIXES = (".license.txt", "hint_down.png", "hint_down_left.png", "hint_down_right.png")
 NOT_READ_FOLDERS = ("assets/icons",)
 
-FAULTS = ("deleted", "emptied", "garbled")
+FAULTS = ("deleted", "emptied", "garbled", "damaged", "halved", "pipe", "folder")
+# Faults after which the file may still load, so that nothing need name it.
+MAY_STILL_LOAD = ("damaged", "halved")
+
+
+def damage_wav(data):
+    """The format block says no channels, which the streaming decoder divides by."""
+    at = data.find(b"fmt ")
+    return data[:at + 10] + b"\0\0" + data[at + 12:] if at >= 0 else data
+
+
+def damage_png(data):
+    """IHDR's bit depth becomes 3 (no colour type has it), its checksum made right again."""
+    ihdr = bytearray(data[12:29])
+    ihdr[12] = 3
+    return data[:12] + bytes(ihdr) + struct.pack(">I", zlib.crc32(bytes(ihdr)) & 0xFFFFFFFF) + data[33:]
+
+
+def damage_mp3(data):
+    """The first frame header after any ID3 tag gets the forbidden bitrate and the reserved sample rate."""
+    at = 0
+    if data.startswith(b"ID3") and len(data) >= 10:
+        size = data[6] << 21 | data[7] << 14 | data[8] << 7 | data[9]
+        at = 10 + size
+    while at + 2 < len(data) and not (data[at] == 0xFF and data[at + 1] & 0xE0 == 0xE0):
+        at += 1
+    return data[:at + 2] + b"\xFC" + data[at + 3:] if at + 2 < len(data) else data
+
+
+def damage_ttf(data):
+    """The tables still parse, but the em is 16 units and the line 32,000: a 27 px line some 54,000 px tall."""
+    damaged = bytearray(data)
+    for i in range(struct.unpack(">H", data[4:6])[0]):
+        tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        if tag == b"head":
+            struct.pack_into(">H", damaged, offset + 18, 16)
+        elif tag == b"hhea":
+            struct.pack_into(">hhh", damaged, offset + 4, 16000, -16000, 0)
+    return bytes(damaged)
+
+
+def damage_qmtl(data):
+    """The size line claims the whole 500 x 500 grid."""
+    lines = data.split(b"\n")
+    lines[13] = b"500 500"
+    return b"\n".join(lines)
+
+
+DAMAGE = {".wav": damage_wav, ".png": damage_png, ".mp3": damage_mp3, ".ttf": damage_ttf, ".qmtl": damage_qmtl}
 
 
 def content_files(assets):
@@ -115,15 +168,26 @@ def link_content(source, root):
 
 def inject(root, relative, fault):
     path = os.path.join(root, relative)
-    size = os.path.getsize(path)
+    with open(path, "rb") as original:
+        data = original.read()
     os.remove(path)
     if fault == "deleted":
+        return
+    if fault == "pipe":
+        os.mkfifo(path)
+        return
+    if fault == "folder":
+        os.mkdir(path)
         return
     with open(path, "wb") as file:
         if fault == "garbled":
             # The same garbage every run: seeded by the name.
             rng = random.Random(relative)
-            file.write(bytes(rng.randrange(256) for _ in range(max(64, min(size, 4096)))))
+            file.write(bytes(rng.randrange(256) for _ in range(max(64, min(len(data), 4096)))))
+        elif fault == "damaged":
+            file.write(DAMAGE[os.path.splitext(relative)[1].lower()](data))
+        elif fault == "halved":
+            file.write(data[:len(data) // 2])
 
 
 def run_one(sim, source, relative, fault):
@@ -142,7 +206,7 @@ def run_one(sim, source, relative, fault):
     if done.returncode not in (0, 1) or "Sanitizer" in errors or "runtime error" in errors:
         return f"{relative} {fault}: exit {done.returncode}\n{errors}"
     name = os.path.basename(relative).lower()
-    if not any(name in line.lower() for line in errors.splitlines()):
+    if fault not in MAY_STILL_LOAD and not any(name in line.lower() for line in errors.splitlines()):
         return f"{relative} {fault}: no line on stderr names the file (state {state})\n{errors}"
     return None
 
@@ -153,11 +217,16 @@ def main():
     parser.add_argument("source")
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--only", default="")
+    parser.add_argument("--faults", default=",".join(FAULTS))
     args = parser.parse_args()
     sim = os.path.abspath(args.sim)
     args.source = os.path.abspath(args.source)
     files = [f for f in content_files(os.path.join(args.source, "assets")) if args.only in f]
-    cases = [(f, fault) for f in files for fault in FAULTS]
+    faults = [fault for fault in args.faults.split(",") if fault]
+    unknown = set(faults) - set(FAULTS)
+    if unknown:
+        parser.error("unknown faults: " + ", ".join(sorted(unknown)))
+    cases = [(f, fault) for f in files for fault in faults]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = list(pool.map(lambda case: run_one(sim, args.source, *case), cases))
     failures = [r for r in results if r]

@@ -1,32 +1,33 @@
-// Level files through the game's own loader, with the whole game started headless. A refused file must
-// leave the running level exactly as it was; the target aborts when it does not.
+// Level files through the game's own loader, with the whole game started headless. A refused file must leave the
+// running level exactly as it was; an accepted one is played like a stage for a few seconds with keys and the
+// mouse button held. The target aborts when a refusal changed anything.
+#include "tests/fuzz/fuzz_game.h"
+
 #include "app/main_loop.h"
-#include "app/main_window.h"
-#include "app/start_up.h"
 #include "game/game.h"
 #include "level/level_loader.h"
+#include "level/stages.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
 #include "level/trigger.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input_script.h"
+#include "platform/input_source.h"
+#include "platform/key_codes.h"
 #include "platform/textures.h"
-#include "platform/window.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <unistd.h>
 
 namespace {
 
 constexpr int kMarkedBebos = 4321; // any level applied sets the count back to 0
+constexpr int kPlayedFrames = 300;
+constexpr double kFrameSeconds = 1.0 / 60.0 + 0.0001;
 
 // What a load would change, taken before it.
 struct cLevelMarks {
@@ -55,45 +56,53 @@ void markRunningLevel()
     corner().solid = !corner().solid;
 }
 
-std::filesystem::path levelFolder;
-
-// The whole game once per process, with the fixture room as the running level.
-void startGameOnce()
+// The fixture room as the running level, once.
+void startLevelsOnce()
 {
     static bool started = false;
     if (started) return;
     started = true;
-    if (chdir(GLIMMERDASH_SOURCE_DIR) != 0) std::abort();
-    static cInputScript noInput;
-    useHeadlessDrivers();
-    useVirtualClock();
-    gInputSource = &noInput;
-    if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) std::abort();
-    startUp();
-    if (!gRunning) std::abort();
-    levelFolder = std::filesystem::temp_directory_path() / ("glimmerdash-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(levelFolder);
-    std::filesystem::copy_file("tests/fixtures/levels/fixture_room.qmtl", levelFolder / "fixture_room.qmtl",
+    startGameOnce();
+    std::filesystem::copy_file("tests/fixtures/levels/fixture_room.qmtl", scratchFolder() / "fixture_room.qmtl",
                                std::filesystem::copy_options::overwrite_existing);
-    gLevelFolder = levelFolder.string() + "/";
+    gLevelFolder = scratchFolder().string() + "/";
     if (!gGame->loadLevel("fixture_room.qmtl")) std::abort();
     markRunningLevel();
-    std::atexit([] {
-        shutDown();
-        destroyMainWindow();
-        std::filesystem::remove_all(levelFolder);
-    });
+}
+
+// The accepted level entered as a bare stage (nothing placed in it) and played: running right and jumping, then
+// left, with the mouse drawing blocks in front of the player.
+void play()
+{
+    static const cStageSetup bare = {"fuzz.qmtl", kStateStage1,  1,  1,  999.0f, 50, startStage2, false,
+                                     false,       cStageFacts{}, {}, {}, {},     {}, {}};
+    cInputScript held;
+    held.holdKey(1, kPlayedFrames / 2, kKeyArrowRight);
+    held.holdKey(kPlayedFrames / 2 + 1, kPlayedFrames, kKeyArrowLeft);
+    held.holdKey(1, kPlayedFrames, kKeySpace);
+    held.moveMouse(1, 460, 300);
+    held.holdButton(1, kPlayedFrames, 0);
+    cInputSource* const previous = gInputSource;
+    gInputSource = &held;
+    gGame->restartLevel = startStage1; // a death restarts a stage whose file is not here: back to the title
+    setupSingleStage(*gGame, bare);
+    gGame->afterEnter();
+    for (int frame = 0; frame < kPlayedFrames; ++frame) {
+        advanceVirtualClock(kFrameSeconds);
+        runFrame();
+    }
+    gInputSource = previous;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    startGameOnce();
-    std::ofstream(levelFolder / "fuzz.qmtl", std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    startLevelsOnce();
+    writeScratchFile("fuzz.qmtl", data, size);
     const cLevelMarks before = marksNow();
     if (gGame->loadLevel("fuzz.qmtl")) {
+        play();
         markRunningLevel();
         return 0;
     }

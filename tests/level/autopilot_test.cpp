@@ -92,7 +92,7 @@ std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { ret
 INSTANTIATE_TEST_SUITE_P(Levels, StageProof, ::testing::ValuesIn(kStageCases), stageCaseName);
 
 // A picture that fails to load draws blank but must not change a single size the game plays with: the stage
-// is played from a copy of the assets with that one file missing.
+// is played from a copy of the assets with that one file, which the stage reads, missing.
 struct MissingPictureCase {
     const char* testName;
     const char* missing; // under assets/textures/
@@ -145,9 +145,13 @@ TEST_P(StageWithoutPicture, AutopilotStillFinishesTheStage)
 {
     const MissingPictureCase& c = GetParam();
     fly({*c.route});
+    testing::internal::CaptureStderr();
     c.start();
     const bool finished = runUntilState(c.leadsTo, c.frameLimit);
+    const std::string errors = testing::internal::GetCapturedStderr();
     report(c.testName);
+    EXPECT_NE(errors.find(std::string(c.missing) + "\" cannot be read"), std::string::npos)
+        << "the stage never asked for " << c.missing << "; errors: " << errors;
     EXPECT_TRUE(finished) << c.route->name << " without " << c.missing << ": " << pilot->failure()
                           << " (goals done: " << pilot->goalsDone() << ", state " << gGame->state << ")";
 }
@@ -155,7 +159,10 @@ TEST_P(StageWithoutPicture, AutopilotStillFinishesTheStage)
 const MissingPictureCase kMissingPictureCases[] = {
     {"PracticeWithoutThePlayerSheet", "grey_sprite_sheet.png", startPractice, &kPracticeRoute, kStateEnterStage1,
      350 * kFramesPerSecond},
-    {"Stage3WithoutItsTileset", "tiles_ice.png", startStage3, &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
+    {"BonusStage3WithoutItsTileset", "tiles_ice.png", startBonusStage3, &kBonusStage3Route, kStateEnterStage3,
+     254 * kFramesPerSecond},
+    {"Stage3WithoutItsTileset", "tiles_glacier.png", startStage3, &kStage3Route, kStateEnterWin,
+     404 * kFramesPerSecond},
 };
 
 std::string missingPictureCaseName(const ::testing::TestParamInfo<MissingPictureCase>& info)

@@ -220,26 +220,4 @@ TEST(LevelFile, FixturesWithAPointOutsideOrAControlCharacterInANameAreRefused)
     }
 }
 
-TEST(LevelFile, OnlyBareNamesAreAccepted)
-{
-    struct Case {
-        const char* name;
-        bool safe;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"tiles_meadow.png", true},   {"Seriffic Grunge.ttf", true}, {"", true},
-        {"../secret.png", false},     {"..", false},                 {"my..song.mp3", true},
-        {"/etc/passwd", false},       {"sub/dir.png", false},        {"sub\\dir.png", false},
-        {"\\\\server\\x.png", false}, {"C:x.png", false},            {"c:\\x.png", false},
-    };
-    // clang-format on
-    for (const Case& c : cases) EXPECT_EQ(isBareAssetName(c.name), c.safe) << c.name;
-
-    using namespace std::string_literals;
-    for (const std::string& name :
-         {"tiles_practice.png\0junk"s, "\0practice.mp3"s, "tab\tname.png"s, "\x1b[2J.mp3"s, "del\x7f.png"s})
-        EXPECT_FALSE(isBareAssetName(name)) << name.size() << " bytes";
-}
-
 } // namespace

@@ -10,6 +10,15 @@
 #include "platform/textures.h"
 #include "tests/level/level_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 namespace {
 
 cTile& tileAt(int c, int r) { return gGraphics->tileMap->tileAt(c, r); }
@@ -119,6 +128,8 @@ TEST_F(LevelLoader, BadFilesAreRefusedWithNothingOfTheRunningLevelTouched)
         {"tileset outside its folder", level("1 1", "F 0 F ,", header("../../secret.png"))},
         {"absolute music path", level("1 1", "F 0 F ,", header("tiles_test.png", "/etc/tune.mp3"))},
         {"music in a sub-folder", level("1 1", "F 0 F ,", header("tiles_test.png", "sub\\tune.mp3"))},
+        {"no tileset named", level("1 1", "F 0 F ,", header(""))},
+        {"music named \".\"", level("1 1", "F 0 F ,", header("tiles_test.png", "."))},
     };
     for (const Case& c : cases) {
         writeLevel("bad.qmtl", c.text);
@@ -130,6 +141,53 @@ TEST_F(LevelLoader, BadFilesAreRefusedWithNothingOfTheRunningLevelTouched)
     }
     EXPECT_FALSE(gGame->loadLevel("missing.qmtl"));
     EXPECT_TRUE(tileAt(1, 1).solid);
+}
+
+// Only a regular file of a sane size is read. A pipe is refused before opening it would wait for a writer: should the
+// loader ever open one, a helper thread feeds it a good level, so the test fails instead of hanging.
+TEST_F(LevelLoader, PipesDevicesFoldersAndHugeFilesAreRefusedBeforeTheyAreRead)
+{
+    ASSERT_TRUE(gGame->loadLevel(kFixtureRoom));
+    tileAt(1, 1).solid = true;
+    const std::string good = level("2 2", uniformTiles(4, "F 0 F ,"));
+    ASSERT_EQ(mkfifo((folder / "pipe.qmtl").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.qmtl");
+    std::filesystem::create_directory(folder / "folder.qmtl");
+    std::ofstream(folder / "huge.qmtl").close();
+    std::filesystem::resize_file(folder / "huge.qmtl", 100u << 20); // one line of 100 MB, sparse on disk
+    const struct {
+        const char* name;
+        const char* reason;
+    } kCases[] = {
+        {"pipe.qmtl", "not a regular file"},
+        {"zero.qmtl", "not a regular file"},
+        {"folder.qmtl", "not a regular file"},
+        {"huge.qmtl", "larger than"},
+    };
+    for (const auto& c : kCases) {
+        std::atomic<bool> loaded{false};
+        std::thread feeder([&] {
+            while (!loaded) {
+                const int pipe = open((folder / "pipe.qmtl").c_str(), O_WRONLY | O_NONBLOCK);
+                if (pipe < 0) { // no reader yet
+                    std::this_thread::yield();
+                    continue;
+                }
+                EXPECT_EQ(write(pipe, good.data(), good.size()), static_cast<ssize_t>(good.size()));
+                close(pipe);
+                return;
+            }
+        });
+        testing::internal::CaptureStderr();
+        const bool accepted = gGame->loadLevel(c.name);
+        const std::string report = testing::internal::GetCapturedStderr();
+        loaded = true;
+        feeder.join();
+        EXPECT_FALSE(accepted) << c.name;
+        EXPECT_NE(report.find(c.name), std::string::npos) << report;
+        EXPECT_NE(report.find(c.reason), std::string::npos) << report;
+        EXPECT_TRUE(tileAt(1, 1).solid) << c.name;
+    }
 }
 
 TEST_F(LevelLoader, AStageWhoseFileCannotBeOpenedGoesToTheTitleMenu)

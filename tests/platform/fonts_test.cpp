@@ -2,8 +2,11 @@
 // the shadow offset and the line cache.
 #include <gtest/gtest.h>
 
+#include "platform/font_face.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
+#include "platform/picture.h"
+#include "platform/screen_size.h"
 #include "tests/platform/services_fixture.h"
 
 namespace {
@@ -129,6 +132,57 @@ TEST_F(FontsTest, UnchangedTextIsNotRasterisedAgainAndTheCacheIsBounded)
     EXPECT_LE(fonts->cachedLineCount(), 256u);
     fonts->releaseAll();
     EXPECT_EQ(fonts->cachedLineCount(), 0u);
+}
+
+// A legal but absurd face: 32,000 units of line in a 16-unit em made a 27 px request a line of some 54,000 px,
+// gigabytes once drawn. Its cell misses the asked height, so the installed face stands in for it.
+TEST_F(FontsTest, AFaceWhoseCellMissesTheAskedHeightGivesWayToTheInstalledFace)
+{
+    for (const int height : {15, 27, 60}) {
+        cFontFace* tall =
+            openFontFace({(home / "tests/fixtures/fonts/tall_cell.ttf").string(), "Arial", height, false, false});
+        ASSERT_NE(tall, nullptr);
+        EXPECT_NEAR(lineHeight(*tall), height, 2) << height << " px";
+        closeFontFace(tall);
+    }
+    cFontFace* tiny = openFontFace({(home / "tests/fixtures/fonts/tiny.ttf").string(), "Arial", 27, false, false});
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_NEAR(lineHeight(*tiny), 27, 1);
+    closeFontFace(tiny);
+}
+
+// Whatever the face, a line is rasterised only when the screen could show it: at most a screen high and as wide
+// as the largest picture.
+TEST_F(FontsTest, NoLineIsRasterisedLargerThanTheScreenAllows)
+{
+    const struct {
+        const char* what;
+        std::string file;
+        std::string face;
+        int height;
+        const char* text;
+        bool drawn;
+    } kCases[] = {
+        {"a sane face", (home / "tests/fixtures/fonts/tiny.ttf").string(), "", 27, "Score: 12345 Bebos 3/10", true},
+        {"65,535 units a character", (home / "tests/fixtures/fonts/wide_advance.ttf").string(), "", 27,
+         "Score: 12345 Bebos 3/10", false},
+        {"an installed face twice the screen high", "", "Liberation Sans", 2 * kScreenHeight, "W", false},
+        {"an installed face a screen high", "", "Liberation Sans", kScreenHeight - 10, "W", true},
+    };
+    for (const auto& c : kCases) {
+        cFontFace* face = openFontFace({c.file, c.face, c.height, false, false});
+        ASSERT_NE(face, nullptr) << c.what;
+        int width = 0;
+        int height = 0;
+        cTexture* line = rasteriseLine(*face, c.text, width, height);
+        EXPECT_EQ(line != nullptr, c.drawn) << c.what << ": " << width << " x " << height;
+        if (line) {
+            EXPECT_LE(height, kScreenHeight) << c.what;
+            EXPECT_LE(width, static_cast<int>(kMaxPictureSidePx)) << c.what;
+            destroyTexture(line);
+        }
+        closeFontFace(face);
+    }
 }
 
 } // namespace

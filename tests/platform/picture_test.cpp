@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_file.h" // PRE-CHANGE ONLY
 #include "platform/asset_path.h"
 #include "platform/picture.h"
 
@@ -42,10 +43,26 @@ TEST(Picture, PalettePicturesDecodeToTheirColours) {
     EXPECT_EQ(picture.argb, decoded);
 }
 
-TEST(AssetPath, PrintableNamesEscapeEveryControlCharacter) {
-    EXPECT_EQ(printableName("Title.mp3"), "Title.mp3");
-    EXPECT_EQ(printableName("\x1b]0;owned\x07x.mp3"), "\\x1B]0;owned\\x07x.mp3");
-    EXPECT_EQ(printableName(std::string("a\0b\n\x7f\xC4", 6)), "a\\x00b\\x0A\\x7F\xC4");
+// Control characters and every byte that is not part of valid UTF-8 are escaped; valid UTF-8 is kept.
+TEST(AssetPath, PrintableNamesEscapeControlCharactersAndInvalidUtf8) {
+    const struct {
+        std::string name;
+        std::string printed;
+    } kCases[] = {
+        {"Title.mp3", "Title.mp3"},
+        {"\x1b]0;owned\x07x.mp3", "\\x1B]0;owned\\x07x.mp3"},
+        {std::string("a\0b\n\x7f", 5), "a\\x00b\\x0A\\x7F"},
+        {"B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x8E\xB5.png", "B\xC3\xBCro \xE2\x82\xAC \xF0\x9F\x8E\xB5.png"},
+        {"lone \xC4.png", "lone \\xC4.png"},
+        {"cut \xE2\x82.png", "cut \\xE2\\x82.png"},
+        {"stray \x80\xBF", "stray \\x80\\xBF"},
+        {"overlong \xC0\xAF", "overlong \\xC0\\xAF"},
+        {"surrogate \xED\xA0\x80", "surrogate \\xED\\xA0\\x80"},
+        {"past U+10FFFF \xF4\x90\x80\x80", "past U+10FFFF \\xF4\\x90\\x80\\x80"},
+        {"\xFF\xFE", "\\xFF\\xFE"},
+        {"C1 \xC2\x9B" "2J \xC2\xA0", "C1 \\xC2\\x9B" "2J \xC2\xA0"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(printableName(c.name), c.printed) << c.printed;
 }
 
 // A PNG signature and IHDR, then the width and height the header declares.
@@ -78,24 +95,26 @@ TEST(Picture, OnlyPngHeadersOfASaneSizeAreDecoded) {
     }
 }
 
-TEST(AssetPath, RefusesNamesThatLeaveTheirFolder)
+// One rule for every name a level or the code gives a loader: a bare file name inside its asset folder.
+TEST(AssetPath, OnlyBareNamesInsideTheirFolderAreAccepted)
 {
     const struct {
         const char* name;
-        bool safe;
+        bool bare;
         // clang-format off
     } kCases[] = {
-        {"tiles.png", true},         {"sub/tiles.png", true},   {"..hidden.png", true},
-        {"../secret.png", false},    {"a/../../b.png", false},  {"..\\b.png", false},
-        {"/etc/passwd", false},      {"\\root.png", false},     {"", false},
-        {"a/..", false},             {"my..song.mp3", true},    {"a/..b/c.png", true},
-        {"tab\tname.png", false},    {"\x1b[2J.mp3", false},     {"del\x7f.png", false},
+        {"tiles_meadow.png", true},   {"Seriffic Grunge.ttf", true}, {"..hidden.png", true},
+        {"my..song.mp3", true},       {"", false},                   {".", false},
+        {"..", false},                {"../secret.png", false},      {"sub/tiles.png", false},
+        {"sub\\dir.png", false},      {"/etc/passwd", false},        {"\\\\server\\x.png", false},
+        {"C:x.png", false},           {"c:\\x.png", false},          {"a/..", false},
+        {"tab\tname.png", false},     {"\x1b[2J.mp3", false},        {"del\x7f.png", false},
     };
     // clang-format on
-    for (const auto& nameCase : kCases) EXPECT_EQ(isSafeAssetName(nameCase.name), nameCase.safe) << nameCase.name;
+    for (const auto& nameCase : kCases) EXPECT_EQ(isBareAssetName(nameCase.name), nameCase.bare) << nameCase.name;
     // The name the file system sees ends at a NUL, so the name checked would not be the file opened.
-    EXPECT_FALSE(isSafeAssetName(std::string("tiles_practice.png\0junk", 23)));
-    EXPECT_FALSE(isSafeAssetName(std::string("\0practice.mp3", 13)));
+    EXPECT_FALSE(isBareAssetName(std::string("tiles_practice.png\0junk", 23)));
+    EXPECT_FALSE(isBareAssetName(std::string("\0practice.mp3", 13)));
 }
 
 TEST(AssetPath, LowerCasesAsciiOnly)

@@ -1,8 +1,10 @@
 // The sound system on SDL's dummy audio driver: ids, fallbacks, and group volume products on playing channels.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/sound.h"
 #include "tests/platform/wav_fixture.h"
@@ -76,6 +78,44 @@ TEST_F(SoundTest, OnlyWavAndMp3FilesThatHoldWhatTheyDeclareLoad)
         EXPECT_EQ(sound.loadSound(fileCase.name, true, false, kSoundModeHardware) != 0, fileCase.loads)
             << fileCase.name;
     }
+}
+
+// Chunk sizes that fit but format fields that do not: streamed music once divided by the channel count and sized a
+// buffer from the rate, so either killed the game; effects and music alike are refused before decoding.
+TEST_F(SoundTest, WavsWithAbsurdFormatFieldsAreRefusedAsMusicAndAsEffects)
+{
+    for (const char* name : {"zero_channels.wav", "huge_rate.wav"}) {
+        std::filesystem::copy_file(std::string("tests/fixtures/audio/") + name, folder / name);
+        const unsigned music = sound.loadSound(name, false, true, kSoundModeHardware);
+        EXPECT_EQ(music, 0u) << name;
+        EXPECT_TRUE(sound.play(music)) << name;
+        EXPECT_EQ(sound.loadSound(name, true, false, kSoundModeHardware), 0u) << name;
+    }
+}
+
+// The mixer's failure path for a file too short to read kept the memory stream it was handed.
+TEST_F(SoundTest, AFailedLoadLeavesNoAllocationBehind)
+{
+    std::filesystem::copy_file("tests/fixtures/audio/four_bytes.mp3", folder / "four_bytes.mp3");
+    EXPECT_EQ(sound.loadSound("four_bytes.mp3", true, false, kSoundModeHardware), 0u); // error text set up once
+    const int before = SDL_GetNumAllocations();
+    EXPECT_EQ(sound.loadSound("four_bytes.mp3", true, false, kSoundModeHardware), 0u);
+    EXPECT_EQ(sound.loadSound("four_bytes.mp3", false, true, kSoundModeHardware), 0u);
+    EXPECT_EQ(SDL_GetNumAllocations(), before);
+}
+
+// A refused sound is reported once, in the game's words, naming the file once.
+TEST_F(SoundTest, AnUnloadableSoundIsNamedOnceInTheGamesOwnWords)
+{
+    std::filesystem::copy_file("tests/fixtures/audio/huge_claim.wav", folder / "huge_claim.wav");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sound.loadSound("huge_claim.wav", false, true, kSoundModeHardware), 0u);
+    const std::string report = testing::internal::GetCapturedStderr();
+    const std::size_t named = report.find("huge_claim.wav");
+    ASSERT_NE(named, std::string::npos) << report;
+    EXPECT_EQ(report.find("huge_claim.wav", named + 1), std::string::npos) << report;
+    EXPECT_EQ(report.find("FMOD"), std::string::npos) << report;
+    EXPECT_NE(report.find("music"), std::string::npos) << report;
 }
 
 TEST_F(SoundTest, UnknownIdPlaysSoundZeroInItsGroup)
