@@ -20,7 +20,10 @@ cSettings parseText(const std::string& text, std::string& note)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "glimmerdash_settings_test";
+    // A folder of each test's own: CTest runs the tests side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("glimmerdash_settings_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::string path = (folder / "settings.ini").string();
 
     void SetUp() override
