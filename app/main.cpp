@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,11 +47,7 @@ bool useAssetFolder()
     return true;
 }
 
-void useSettingsFile()
-{
-    const std::string folder = userDataFolder();
-    if (!folder.empty()) gSettingsPath = folder + "settings.ini";
-}
+void useSettingsFile() { gSettingsPath = settingsPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 int play(bool fullscreen, const cSettings& settings)
 {

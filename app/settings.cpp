@@ -1,13 +1,18 @@
-// Settings file: parse, format, load and atomic save.
+// Settings file: parse, format, load, durable atomic save, and where it lives.
 #include "app/settings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 std::string gSettingsPath;
 
@@ -49,6 +54,27 @@ bool parseSetting(const std::string& key, const std::string& value, cSettings& s
     return true; // a key from another version
 }
 
+// Writes the whole text and waits until it is on the disk, so that the rename that follows never puts an
+// empty or partial file in the old one's place. The errno of the first failure, or 0; a failed file is
+// removed again.
+int writeDurably(const std::string& path, const std::string& text)
+{
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return errno;
+    int failure = 0;
+    for (size_t written = 0; written < text.size() && failure == 0;) {
+        const ssize_t count = ::write(file, text.data() + written, text.size() - written);
+        if (count >= 0)
+            written += static_cast<size_t>(count);
+        else if (errno != EINTR)
+            failure = errno;
+    }
+    if (failure == 0 && ::fsync(file) != 0) failure = errno;
+    if (::close(file) != 0 && failure == 0) failure = errno;
+    if (failure != 0) ::unlink(path.c_str());
+    return failure;
+}
+
 } // namespace
 
 cSettings parseSettings(std::istream& text, std::string& note)
@@ -87,19 +113,18 @@ cSettings loadSettings(const std::string& path)
 
 bool saveSettings(const std::string& path, const cSettings& settings)
 {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << formatSettings(settings);
-        file.flush();
-        if (!file) {
-            std::fprintf(stderr, "Settings %s could not be written\n", temporary.c_str());
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "Settings folder %s could not be created: %s\n", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    const std::string temporary = path + ".new";
+    if (const int failure = writeDurably(temporary, formatSettings(settings)); failure != 0) {
+        std::fprintf(stderr, "Settings %s could not be written: %s\n", temporary.c_str(), std::strerror(failure));
+        return false;
+    }
     std::filesystem::rename(temporary, path, error);
     if (error) {
         std::fprintf(stderr, "Settings %s could not be replaced: %s\n", path.c_str(), error.message().c_str());
@@ -107,4 +132,17 @@ bool saveSettings(const std::string& path, const cSettings& settings)
         return false;
     }
     return true;
+}
+
+std::string settingsPathFor(const char* xdgDataHome, const char* home)
+{
+    std::string folder;
+    if (xdgDataHome != nullptr && *xdgDataHome != '\0')
+        folder = xdgDataHome;
+    else if (home != nullptr && *home != '\0')
+        folder = std::string(home) + "/.local/share";
+    else
+        return {};
+    if (folder.back() != '/') folder += '/';
+    return folder + "glimmerdash/settings.ini";
 }

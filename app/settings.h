@@ -1,6 +1,7 @@
 // The player's settings that outlive a run: the two volumes and the window mode, kept as key=value lines
 // in a small text file. Reading is lenient (anything missing or unreadable keeps its default) and
-// writing is atomic (a temporary file renamed over the old one), so a crash never leaves half a file.
+// writing is atomic (a temporary file, on disk before it is renamed over the old one), so neither a crash
+// nor a power cut leaves half a file.
 #pragma once
 
 #include <istream>
@@ -19,8 +20,14 @@ std::string formatSettings(const cSettings& settings);
 // The settings in path; a missing file gives the defaults quietly, a damaged one the defaults for what
 // could not be read and one line on standard error.
 cSettings loadSettings(const std::string& path);
-// False with a line on standard error when the file could not be written; the old file then stays.
+// Makes the file's folder when it is missing. False with one line on standard error, naming the folder or
+// file and the system's reason, when either could not be made or written; the old file then stays.
 bool saveSettings(const std::string& path, const cSettings& settings);
+
+// Where the settings live: $XDG_DATA_HOME/glimmerdash/settings.ini, else
+// $HOME/.local/share/glimmerdash/settings.ini (an unset or empty variable counts as missing); empty when
+// neither variable is set.
+std::string settingsPathFor(const char* xdgDataHome, const char* home);
 
 // Where the game keeps its settings; empty (the default, for tests and the simulation runner) means
 // nothing is read or written.

@@ -1,4 +1,4 @@
-// Executable and per-user folders from SDL, which needs no subsystem started for either.
+// The executable's folder from SDL, which needs no subsystem started for it.
 #include "platform/executable_folder.h"
 
 #include <SDL.h>
@@ -16,5 +16,3 @@ std::string takeSdlString(char* text)
 } // namespace
 
 std::string executableFolder() { return takeSdlString(SDL_GetBasePath()); }
-
-std::string userDataFolder() { return takeSdlString(SDL_GetPrefPath("", "glimmerdash")); }

@@ -1,8 +1,11 @@
-// Settings file: lenient reading, the round trip, and an atomic save that never leaves half a file.
+// Settings file: lenient reading, the round trip, an atomic save that never leaves half a file, the one
+// line that says why a save failed, and where the file lives.
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +20,10 @@ cSettings parseText(const std::string& text, std::string& note)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "glimmerdash_settings_test";
+    // A folder of each test's own: CTest runs the tests side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("glimmerdash_settings_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::string path = (folder / "settings.ini").string();
 
     void SetUp() override
@@ -101,4 +107,60 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
     std::filesystem::create_directories(path + ".new"); // the temporary file cannot be written
     EXPECT_FALSE(saveSettings(path, {0.9f, 0.9f, true}));
     EXPECT_EQ(loadSettings(path).musicVolume, 0.2f);
+}
+
+TEST_F(SettingsFile, AFailedSaveSaysOnOneLineWhatCouldNotBeMadeAndWhy)
+{
+    write("music_volume=0.2\n");
+    const std::string under = path + "/glimmerdash"; // a folder that would have to live inside a plain file
+    const std::string temporary = path + ".new";
+    std::filesystem::create_directories(folder / "taken" / "settings.ini" / "inside"); // a folder in the way
+    const std::string taken = (folder / "taken" / "settings.ini").string();
+    struct cCase {
+        std::string path;
+        std::string line;
+    };
+    const cCase cases[] = {
+        {under + "/settings.ini",
+         "Settings folder " + under + " could not be created: " + std::strerror(ENOTDIR) + "\n"},
+        {path, "Settings " + temporary + " could not be written: " + std::strerror(EISDIR) + "\n"},
+        {taken, "Settings " + taken + " could not be replaced: " + std::strerror(EISDIR) + "\n"},
+    };
+    std::filesystem::create_directories(temporary);
+    for (const cCase& test : cases) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(saveSettings(test.path, {0.9f, 0.9f, true}));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), test.line);
+    }
+    EXPECT_EQ(loadSettings(path).musicVolume, 0.2f);
+    EXPECT_FALSE(std::filesystem::exists(taken + ".new")); // the file that could not be renamed is gone
+}
+
+TEST_F(SettingsFile, SavingMakesTheMissingFolders)
+{
+    const std::string deeper = (folder / "a" / "b" / "settings.ini").string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(saveSettings(deeper, {0.4f, 1.0f, true}));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(loadSettings(deeper).musicVolume, 0.4f);
+}
+
+TEST(Settings, TheFileLivesInTheUsersDataFolder)
+{
+    struct cCase {
+        const char* xdgDataHome;
+        const char* home;
+        const char* path;
+    };
+    const cCase cases[] = {
+        {"/x/data", "/home/p", "/x/data/glimmerdash/settings.ini"},
+        {"/x/data/", "/home/p", "/x/data/glimmerdash/settings.ini"},
+        {nullptr, "/home/p", "/home/p/.local/share/glimmerdash/settings.ini"},
+        {"", "/home/p", "/home/p/.local/share/glimmerdash/settings.ini"},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+    };
+    for (const cCase& test : cases)
+        EXPECT_EQ(settingsPathFor(test.xdgDataHome, test.home), test.path)
+            << (test.xdgDataHome ? test.xdgDataHome : "(unset)") << " " << (test.home ? test.home : "(unset)");
 }
