@@ -10,8 +10,10 @@
 #include "platform/asset_folder.h"
 #include "platform/executable_folder.h"
 #include "platform/graphics.h"
+#include "platform/renderer_choice.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -52,6 +54,17 @@ void useSettingsFile()
     if (!folder.empty()) gSettingsPath = folder + "settings.ini";
 }
 
+// The environment's renderer for this run wins over the settings file's.
+eRenderer rendererWanted(const cSettings& settings)
+{
+    const char* asked = std::getenv(kRendererVariable);
+    if (asked == nullptr || *asked == '\0') return settings.renderer;
+    if (const std::optional<eRenderer> named = rendererNamed(asked)) return *named;
+    std::fprintf(stderr, "glimmerdash: %s=%s is not a renderer (auto, opengl, opengles2, software); ignored\n",
+                 kRendererVariable, asked);
+    return settings.renderer;
+}
+
 int play(bool fullscreen, const cSettings& settings)
 {
     startUp(fullscreen);
@@ -76,6 +89,7 @@ int main(int argc, char** argv)
     if (!useAssetFolder()) return kExitFailure;
     useSettingsFile();
     const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
+    requestRenderer(rendererWanted(settings));
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return kExitFailure;
     const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
     destroyMainWindow();
