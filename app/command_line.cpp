@@ -7,7 +7,10 @@ const char* const kGameUsage = "Usage: glimmerdash [OPTION]\n"
                                "  --window      play in a window this time\n"
                                "  --fullscreen  play full screen this time\n"
                                "  --version     print the version and exit\n"
-                               "  --help        print this help and exit\n";
+                               "  --help        print this help and exit\n"
+                               "The renderer is chosen by what the machine has; renderer=NAME in settings.ini or\n"
+                               "GLIMMERDASH_RENDERER=NAME in the environment (which wins) asks for one by name:\n"
+                               "auto, opengl, opengles2 or software. GLIMMERDASH_PROFILE=1 logs the one in use.\n";
 
 cCommandLine parseCommandLine(int argc, const char* const* argv)
 {

@@ -10,6 +10,7 @@
 #include "platform/asset_folder.h"
 #include "platform/executable_folder.h"
 #include "platform/graphics.h"
+#include "platform/renderer_choice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,17 @@ bool useAssetFolder()
 
 void useSettingsFile() { gSettingsPath = settingsPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
+// The environment's renderer for this run wins over the settings file's.
+eRenderer rendererWanted(const cSettings& settings)
+{
+    const char* asked = std::getenv(kRendererVariable);
+    if (asked == nullptr || *asked == '\0') return settings.renderer;
+    if (const std::optional<eRenderer> named = rendererNamed(asked)) return *named;
+    std::fprintf(stderr, "glimmerdash: %s=%s is not a renderer (auto, opengl, opengles2, software); ignored\n",
+                 kRendererVariable, asked);
+    return settings.renderer;
+}
+
 int play(bool fullscreen, const cSettings& settings)
 {
     startUp(fullscreen);
@@ -73,6 +85,7 @@ int main(int argc, char** argv)
     if (!useAssetFolder()) return kExitFailure;
     useSettingsFile();
     const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
+    requestRenderer(rendererWanted(settings));
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return kExitFailure;
     const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
     destroyMainWindow();

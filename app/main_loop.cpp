@@ -1,8 +1,9 @@
 // Main loop pass and frame pacing. Each frame is due 1/60 s after the previous frame's scheduled
 // start, so the frame's own work and the present do not stretch the interval; a frame that starts
-// more than a whole frame late (a stall, a load) starts the schedule again from now instead of
-// catching up. Waiting sleeps while more than kSpinMarginSeconds remain and spins only for the rest,
-// so the loop keeps its frame precision without holding a core busy.
+// late by more than kGridToleranceSeconds (a frame that ran over, a stall, a load) starts the schedule
+// again from now instead of catching up, so a machine that cannot keep up slows down evenly rather
+// than running the next frames in a hurry. Waiting sleeps while more than kSpinMarginSeconds remain and spins only for
+// the rest, so the loop keeps its frame precision without holding a core busy.
 #include "app/main_loop.h"
 
 #include "app/main_window.h"
@@ -21,9 +22,10 @@ double gMainLoopSeconds = -1.0;
 
 namespace {
 
-constexpr double kSpinMarginSeconds = 0.002; // sleep overshoot on a busy desktop stays below this
-constexpr double kHiddenNapSeconds = 0.1;    // pass length while nothing of the window can be seen
-const char kMainLoopSection[] = "MAIN LOOP"; // one address: the profiler tells sections apart by it
+constexpr double kSpinMarginSeconds = 0.002;    // sleep overshoot on a busy desktop stays below this
+constexpr double kGridToleranceSeconds = 0.001; // a start this late still keeps the grid: no drift from wake-ups
+constexpr double kHiddenNapSeconds = 0.1;       // pass length while nothing of the window can be seen
+const char kMainLoopSection[] = "MAIN LOOP";    // one address: the profiler tells sections apart by it
 
 std::int64_t gNextFrameDue = 0; // counter value at which the next frame is due
 
@@ -38,12 +40,13 @@ void waitTowardNextFrame(std::int64_t now)
     if (remaining > kSpinMarginSeconds) sleepSeconds(remaining - kSpinMarginSeconds);
 }
 
-// Late by less than a frame keeps the grid, so one slow frame does not shift the ones after it.
+// A start barely late keeps the grid, so waking up late does not drift the frame rate; later than that the
+// next frame is a whole frame time after this one's start, never sooner.
 void scheduleNextFrame(std::int64_t now)
 {
-    const std::int64_t period = frameTicks();
-    const std::int64_t scheduledStart = now - gNextFrameDue >= period ? now : gNextFrameDue;
-    gNextFrameDue = scheduledStart + period;
+    const auto tolerance = static_cast<std::int64_t>(static_cast<double>(counterFrequency()) * kGridToleranceSeconds);
+    const std::int64_t scheduledStart = now - gNextFrameDue > tolerance ? now : gNextFrameDue;
+    gNextFrameDue = scheduledStart + frameTicks();
 }
 
 // Entities scale their movement by the frame timer's reading, so it measures from one frame's start

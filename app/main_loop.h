@@ -1,4 +1,5 @@
-// The fixed-rate main loop: each frame is due 1/60 s after the previous frame's scheduled start.
+// The fixed-rate main loop: each frame is due 1/60 s after the previous frame's scheduled start, or after its
+// actual start when that was late.
 #pragma once
 
 constexpr float kFrameRate = 60.0f;             // frames per second

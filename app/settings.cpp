@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -46,11 +47,19 @@ bool parseWindowMode(const std::string& text, bool& fullscreen)
     return true;
 }
 
+bool parseRenderer(const std::string& text, eRenderer& renderer)
+{
+    const std::optional<eRenderer> named = rendererNamed(text);
+    if (named) renderer = *named;
+    return named.has_value();
+}
+
 bool parseSetting(const std::string& key, const std::string& value, cSettings& settings)
 {
     if (key == "music_volume") return parseVolume(value, settings.musicVolume);
     if (key == "effects_volume") return parseVolume(value, settings.effectsVolume);
     if (key == "window_mode") return parseWindowMode(value, settings.fullscreen);
+    if (key == "renderer") return parseRenderer(value, settings.renderer);
     return true; // a key from another version
 }
 
@@ -95,9 +104,11 @@ cSettings parseSettings(std::istream& text, std::string& note)
 
 std::string formatSettings(const cSettings& settings)
 {
-    char text[160];
-    std::snprintf(text, sizeof text, "# Glimmerdash settings\nmusic_volume=%.1f\neffects_volume=%.1f\nwindow_mode=%s\n",
-                  settings.musicVolume, settings.effectsVolume, settings.fullscreen ? "fullscreen" : "window");
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "# Glimmerdash settings\nmusic_volume=%.1f\neffects_volume=%.1f\nwindow_mode=%s\nrenderer=%s\n",
+                  settings.musicVolume, settings.effectsVolume, settings.fullscreen ? "fullscreen" : "window",
+                  rendererName(settings.renderer));
     return text;
 }
 

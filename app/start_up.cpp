@@ -4,14 +4,18 @@
 #include "app/error.h"
 #include "app/main_loop.h"
 #include "app/main_window.h"
+#include "app/profile_report.h"
 #include "app/timer.h"
 #include "draw/gui.h"
 #include "entities/physics.h"
 #include "game/game.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/renderer_choice.h"
 #include "platform/sound.h"
 #include "platform/window.h"
+
+#include <cstdio>
 
 cInput* gInput = nullptr;
 cSound* gSound = nullptr;
@@ -48,6 +52,7 @@ bool startGraphics(bool fullscreen)
         showError("Direct3D did not initialize.");
         return false;
     }
+    if (profileSummaryWanted()) std::fprintf(stderr, "Renderer: %s\n", rendererDescription().c_str());
     return true;
 }
 

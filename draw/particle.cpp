@@ -15,7 +15,7 @@ constexpr float kStartMinSpeed = 1.5f;   // px per update
 constexpr unsigned kStartFadeSpread = 5; // fade rate 2..6 until an effect sets it
 constexpr int kStartFadeBase = 2;
 constexpr float kMaxBirthScale = 1.25f;
-constexpr float kFadeSpreadFactor = 2.5f; // a reborn particle fades by fade + rand() % (2.5 x fade)
+constexpr float kFadeSpreadFactor = 2.5f; // a reborn particle fades by fade + a random number % (2.5 x fade)
 constexpr int kMaxFadeRate = 255;         // alpha per update: gone in one update
 
 std::uint8_t jitterChannel(std::uint8_t value, std::uint8_t jitter)
@@ -61,7 +61,7 @@ void cParticle::resetAnimation()
     aimWithinAngles();
     setColor(effect->getColor());
     const int fade = effect->effectiveFade();
-    const int rate = fade + std::rand() % static_cast<int>(fade * kFadeSpreadFactor);
+    const int rate = fade + nextRandom() % static_cast<int>(fade * kFadeSpreadFactor);
     fadeRate = static_cast<std::uint8_t>(std::min(rate, kMaxFadeRate)); // wrapping would make it nearly immortal
     speed = effect->initialSpeed;
 }
@@ -69,8 +69,8 @@ void cParticle::resetAnimation()
 // Centres the particle's picture on a random point of the birth rectangle.
 void cParticle::placeInBirthArea()
 {
-    const int px = effect->ix + static_cast<int>(static_cast<unsigned>(std::rand()) % effect->areaWidth);
-    const int py = effect->iy + static_cast<int>(static_cast<unsigned>(std::rand()) % effect->areaHeight);
+    const int px = effect->ix + static_cast<int>(static_cast<unsigned>(nextRandom()) % effect->areaWidth);
+    const int py = effect->iy + static_cast<int>(static_cast<unsigned>(nextRandom()) % effect->areaHeight);
     const unsigned picture =
         animated ? gAnimations->currentImage(animState, static_cast<unsigned>(image)) : static_cast<unsigned>(image);
     const int halfWidth = static_cast<int>(gTextures->getImageWidth(picture) * scaleX) / 2;
@@ -83,7 +83,7 @@ void cParticle::aimWithinAngles()
 {
     int degrees = effect->angleMin;
     if (effect->angleMax != effect->angleMin)
-        degrees += static_cast<int>(static_cast<unsigned>(std::rand()) %
+        degrees += static_cast<int>(static_cast<unsigned>(nextRandom()) %
                                     static_cast<unsigned>(effect->angleMax - effect->angleMin));
     const float radians = -static_cast<float>(degrees) * pi / 180.0f;
     direction = cVector2{std::cos(radians), std::sin(radians)};

@@ -1,7 +1,5 @@
 #include "draw/particle_effect.h"
 
-#include <cstdlib>
-
 #include "platform/graphics.h"
 #include "platform/random.h"
 
@@ -74,7 +72,7 @@ void cParticleEffect::update()
         particle.update();
         if (limited && spawned > count) continue;
         if (particle.visible) continue;
-        if (std::rand() % kRebirthChance == 0) giveBirth(particle);
+        if (nextRandom() % kRebirthChance == 0) giveBirth(particle);
     }
 }
 
@@ -83,7 +81,7 @@ void cParticleEffect::giveBirth(cParticle& particle)
     ++spawned;
     particle.visible = true;
     particle.resetAnimation();
-    const int spread = rotationRange == 0 ? 0 : std::rand() % rotationRange;
+    const int spread = rotationRange == 0 ? 0 : nextRandom() % rotationRange;
     particle.rotation = static_cast<float>(rotationBase + spread);
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
+const char kPresentSection[] = "PRESENT"; // rasterising the recorded frame and showing it
 
 bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1; }
 
@@ -119,6 +120,7 @@ void cGame::render()
         gGraphics->beginFrame(true, colorWhite);
         dispatchRender();
     }
+    cProfileScope section(kPresentSection);
     gGraphics->endFrame(true);
 }
 

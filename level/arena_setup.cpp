@@ -1,6 +1,4 @@
 // The two-player arena: the same level file every match, no time limit, no HUD, two crayons of random classes.
-#include <cstdlib>
-
 #include "app/timer_ex.h"
 #include "draw/gui.h"
 #include "draw/particle_effect_manager.h"
@@ -16,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
+#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/world_offset.h"
 
@@ -65,13 +64,13 @@ void restartCollapse()
 void seedFromTickCount()
 {
     if (usingVirtualClock()) return;
-    std::srand(static_cast<unsigned>(counterNow() * 1000 / counterFrequency()));
+    seedRandom(static_cast<unsigned>(counterNow() * 1000 / counterFrequency()));
 }
 
 cPlayer* createArenaPlayer(const cPlayerAnimations& animations, float x)
 {
     cPlayer* player = createAnimatedPlayer(animations);
-    player->arenaClass = std::rand() % kArenaClassCount;
+    player->arenaClass = nextRandom() % kArenaClassCount;
     player->setPosition(x, kArenaPlayersY);
     const cArenaClass& arenaClass = kArenaClasses[player->arenaClass];
     player->sprite->setColor(arenaClass.colour);

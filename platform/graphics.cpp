@@ -13,9 +13,9 @@
 #include "level/tile_map.h"
 #include "platform/fonts.h"
 #include "platform/picture_cache.h"
+#include "platform/random.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 
 cGraphics* gGraphics = nullptr;
@@ -27,6 +27,21 @@ cWorldOffset* gWorldOffset = nullptr;
 namespace {
 
 constexpr int kMaxFramesNotShown = 30; // half a second
+
+// Whether any part of the vertices' bounding box reaches into the picture; what lies wholly outside is not sent.
+template <typename Corner>
+bool reachesPicture(Corner corner, int count)
+{
+    float left = corner(0).x, right = left, top = corner(0).y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, corner(i).x);
+        right = std::max(right, corner(i).x);
+        top = std::min(top, corner(i).y);
+        bottom = std::max(bottom, corner(i).y);
+    }
+    return right > 0.0f && bottom > 0.0f && left < static_cast<float>(kScreenWidth) &&
+           top < static_cast<float>(kScreenHeight);
+}
 
 // Texture coordinates outside 0..1 are refused by the renderer; the quad rules never need them.
 void clampTextureCoordinates(cVertex& vertex)
@@ -42,7 +57,7 @@ cGraphics::~cGraphics() { shutdown(); }
 tResult cGraphics::init(cWindow* gameWindow)
 {
     window = gameWindow;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    seedRandom(static_cast<unsigned>(std::time(nullptr)));
     if (window == nullptr) return kResultFail;
     if (failed(setFullscreen(fullscreen))) return kResultFail;
     createServices();
@@ -111,6 +126,19 @@ void drawPendingFrame()
     if (gGraphics != nullptr) gGraphics->drawPendingFrame();
 }
 
+void cGraphics::drawPictureForReading()
+{
+    if (recording)
+        drawPendingFrame();
+    else if (!pictureKeptAfterPresent())
+        shownFrame.replay();
+}
+
+void drawPictureForReading()
+{
+    if (gGraphics != nullptr) gGraphics->drawPictureForReading();
+}
+
 tResult cGraphics::endFrame(const bool& present)
 {
     if (!recording) {
@@ -126,7 +154,8 @@ tResult cGraphics::endFrame(const bool& present)
         ++unchangedFramesSkipped;
         return renderDeviceExists() ? kResultOk : kResultFail;
     }
-    if (!unchanged && !drawnEarly) currentFrame.replay();
+    // A picture drawn straight to the window is gone after its present: showing it again means drawing it again.
+    if ((!unchanged || !pictureKeptAfterPresent()) && !drawnEarly) currentFrame.replay();
     if (present) presentPicture();
     framesNotShown = 0;
     std::swap(currentFrame, shownFrame);
@@ -141,6 +170,7 @@ tResult cGraphics::drawQuad(cTexture* texture, const uvRect& uv, const destRect&
 {
     cVertex corners[kQuadCorners];
     buildQuad(uv, rect, colour, rotation, flip, corners);
+    if (!reachesPicture([&corners](int i) -> const cVertex& { return corners[i]; }, kQuadCorners)) return kResultOk;
     // Upright with both sides positive: the two triangles would face forward and make exactly this rectangle.
     if (rotation == 0.0f && rect.right > rect.left && rect.bottom > rect.top)
         return drawRectangle(texture, corners[0], corners[2]);
@@ -156,7 +186,9 @@ tResult cGraphics::drawBatch(cTexture* texture, const cVertex* vertices, int ver
     visibleIndices.clear();
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (isFrontFacing(vertices[a], vertices[b], vertices[c]))
+        const int corners[] = {a, b, c};
+        const auto corner = [&](int k) -> const cVertex& { return vertices[corners[k]]; };
+        if (isFrontFacing(vertices[a], vertices[b], vertices[c]) && reachesPicture(corner, 3))
             visibleIndices.insert(visibleIndices.end(), {a, b, c});
     }
     if (visibleIndices.empty()) return kResultOk;

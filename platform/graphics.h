@@ -58,6 +58,11 @@ public:
     void shutdown();
     // Draws what the frame in progress has recorded so far, for a reader of the picture or before a texture goes.
     void drawPendingFrame();
+    // Makes the picture readable: the frame in progress so far or, when the last frame went straight to the
+    // window and is gone with its present, that frame once more.
+    void drawPictureForReading();
+    // The commands of the frame last shown, for a benchmark that replays the game's drawing without the game.
+    const cFrameRecord& lastShownFrame() const { return shownFrame; }
 
 private:
     // A frame is recorded from its clearing beginFrame and drawn at endFrame, unless it has the same commands as
@@ -84,4 +89,6 @@ extern cGraphics* gGraphics;
 
 // gGraphics->drawPendingFrame() when there is a graphics object.
 void drawPendingFrame();
+// gGraphics->drawPictureForReading() when there is a graphics object.
+void drawPictureForReading();
 extern cTimer* gFrameTimer; // the frame timer, published by cGraphics::init

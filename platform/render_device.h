@@ -1,5 +1,6 @@
 // The renderer behind cGraphics: draws into a fixed-size picture that is scaled, aspect kept,
-// onto the window. Pixel-exact at any window size because the picture is drawn first.
+// onto the window (or straight into a window that shows it 1:1). Pixel-exact at any window size because the
+// picture is drawn first.
 #pragma once
 
 #include "platform/texture.h"
@@ -13,6 +14,9 @@ struct cWindow;
 bool createRenderDevice(cWindow* window, int width, int height);
 void destroyRenderDevice();
 bool renderDeviceExists();
+// False when a frame may go straight to the window: after its present the picture is gone, so showing it again
+// means drawing it again.
+bool pictureKeptAfterPresent();
 
 void clearPicture(tColor colour);
 // Triangles given by index triples; already culled. Colour modulates the texture, source alpha blends.

@@ -16,6 +16,9 @@ void destroyWindow(cWindow* window);
 void showWindow(cWindow* window);
 // Full screen at the desktop's resolution (no mode change), or a window of the picture's size.
 bool setWindowFullscreen(cWindow* window, bool fullscreen);
+// Places the window at the top-left of the screen with width x height pixels: full screen on a display without a
+// window manager to grant it (benchmarks on Xvfb).
+void coverScreenWith(cWindow* window, int width, int height);
 // Minimised or hidden: nothing of the picture can be seen. False for no window.
 bool isWindowHidden(cWindow* window);
 // A picture file (PNG) as the window icon; false when it cannot be read.

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
+#include "platform/random.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
 #include "tools/autopilot/autopilot.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return 1;
     startUp();
     if (!gRunning) return 1;
-    std::srand(1);
+    seedRandom(1);
 
     std::vector<double> hours;
     std::vector<double> megabytes;

@@ -1,11 +1,13 @@
-// Renderer backend on SDL: every frame is drawn into a fixed-size target texture, then scaled
-// with nearest sampling and black bars onto the window.
+// Renderer backend on SDL: every frame is drawn into a fixed-size target texture, then scaled with nearest
+// sampling and black bars onto the window; on a real display a window whose output is the picture's own size is
+// drawn straight into, which saves the copy. The clear waits for the first draw, which may cover it.
 #include "platform/render_device.h"
 
 #include "platform/drawing_backend.h"
 #include "platform/graphics.h"
 #include "platform/null/null_drawing_backend.h"
 #include "platform/sdl/picture_view.h"
+#include "platform/sdl/sdl_renderer_choice.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/texture_edge.h"
 #include "platform/whole_file.h"
@@ -13,6 +15,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -21,6 +25,11 @@ struct cRenderDevice {
     SDL_Texture* picture = nullptr;
     int width = 0;
     int height = 0;
+    bool software = false;             // SDL's software renderer: copies land on whole pixels, truncated
+    bool straightWhenUnscaled = false; // may draw straight to the window when it shows the picture 1:1
+    bool straight = false;             // the frame in progress goes straight to the window
+    std::optional<tColor> pendingClear;
+    SDL_BlendMode drawBlendMode = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> scratch; // reused for every draw
     std::vector<cVertex> cut;        // triangles on a canvas texture, cut at the picture's edge
 };
@@ -80,19 +89,98 @@ bool hasCanvas(const cTexture* texture)
     return texture != nullptr && (texture->canvasWidth != texture->width || texture->canvasHeight != texture->height);
 }
 
+// Where the picture goes in the window's output: the one letterbox rule the mouse maps through as well.
+cScreenArea pictureArea() { return pictureView(gDevice.renderer, gDevice.width, gDevice.height).picture; }
+
+// Black where the picture does not reach; the picture's copy covers the rest, so only the bars are filled.
+void fillBars(const cScreenArea& area)
+{
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(gDevice.renderer, &outputWidth, &outputHeight);
+    const int right = area.x + area.width, bottom = area.y + area.height;
+    const SDL_Rect bars[] = {{0, 0, outputWidth, area.y},
+                             {0, bottom, outputWidth, outputHeight - bottom},
+                             {0, area.y, area.x, area.height},
+                             {right, area.y, outputWidth - right, area.height}};
+    SDL_SetRenderDrawColor(gDevice.renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(gDevice.renderer, &bar);
+}
+
+bool showsPictureUnscaled(const cScreenArea& area)
+{
+    return area.x == 0 && area.y == 0 && area.width == gDevice.width && area.height == gDevice.height;
+}
+
+// Drawing with full alpha over an opaque picture needs no blending: the same pixels for less work.
+void setTextureBlending(cTexture& texture, bool opaque)
+{
+    const SDL_BlendMode wanted = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture.blendMode == wanted) return;
+    SDL_SetTextureBlendMode(texture.texture, wanted);
+    texture.blendMode = wanted;
+}
+
+void setDrawBlending(bool opaque)
+{
+    const SDL_BlendMode wanted = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (gDevice.drawBlendMode == wanted) return;
+    SDL_SetRenderDrawBlendMode(gDevice.renderer, wanted);
+    gDevice.drawBlendMode = wanted;
+}
+
+bool allOpaque(const cVertex* vertices, int vertexCount)
+{
+    for (int i = 0; i < vertexCount; ++i)
+        if (alphaOf(vertices[i].colour) != 0xFF) return false;
+    return true;
+}
+
+// Whether a copy onto `shown` sets every pixel of the picture: the software renderer truncates the rectangle to
+// whole pixels, the others fill the pixels whose centres lie inside.
+bool coversPicture(const SDL_FRect& shown)
+{
+    const float width = static_cast<float>(gDevice.width), height = static_cast<float>(gDevice.height);
+    if (gDevice.software)
+        return static_cast<int>(shown.x) <= 0 && static_cast<int>(shown.y) <= 0 &&
+               static_cast<int>(shown.x) + static_cast<int>(shown.w) >= gDevice.width &&
+               static_cast<int>(shown.y) + static_cast<int>(shown.h) >= gDevice.height;
+    return shown.x <= 0.0f && shown.y <= 0.0f && shown.x + shown.w >= width && shown.y + shown.h >= height;
+}
+
+void clearNow()
+{
+    if (!gDevice.pendingClear) return;
+    const tColor colour = *gDevice.pendingClear;
+    gDevice.pendingClear.reset();
+    SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
+    SDL_RenderClear(gDevice.renderer);
+}
+
 // Rasterises into the picture with SDL's renderer; the picture is scaled onto the window at present.
 class cSdlDrawingBackend final : public cDrawingBackend {
 public:
+    // Every frame starts here, so here it is decided where the frame goes.
     void clear(tColor colour) override
     {
-        SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
-        SDL_RenderClear(gDevice.renderer);
+        const bool straight = gDevice.straightWhenUnscaled && showsPictureUnscaled(pictureArea());
+        if (straight != gDevice.straight) {
+            SDL_SetRenderTarget(gDevice.renderer, straight ? nullptr : gDevice.picture);
+            gDevice.straight = straight;
+        }
+        gDevice.pendingClear = colour;
     }
 
     void drawTriangles(cTexture* texture, const cVertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override
     {
+        clearNow();
         SDL_Texture* sdlTexture = texture != nullptr ? texture->texture : nullptr;
+        const bool opaque = allOpaque(vertices, vertexCount);
+        if (texture != nullptr)
+            setTextureBlending(*texture, opaque && texture->opaque);
+        else
+            setDrawBlending(opaque);
         if (!hasCanvas(texture)) {
             setSdlVertices(vertices, vertexCount);
             SDL_RenderGeometry(gDevice.renderer, sdlTexture, gDevice.scratch.data(), vertexCount, indices, indexCount);
@@ -111,7 +199,11 @@ public:
     {
         const SDL_FRect target = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
         const tColor colour = topLeft.colour;
+        const bool opaque = alphaOf(colour) == 0xFF;
         if (texture == nullptr) {
+            if (!(opaque && coversPicture(target))) clearNow();
+            gDevice.pendingClear.reset();
+            setDrawBlending(opaque);
             SDL_SetRenderDrawColor(gDevice.renderer, redOf(colour), greenOf(colour), blueOf(colour), alphaOf(colour));
             SDL_RenderFillRectF(gDevice.renderer, &target);
             return;
@@ -122,8 +214,14 @@ public:
         if (source.w == 0 || source.h == 0 ||
             !cutAtPictureEdge(source.x, source.w, shown.x, shown.w, texture->width,
                               (flip & SDL_FLIP_HORIZONTAL) != 0) ||
-            !cutAtPictureEdge(source.y, source.h, shown.y, shown.h, texture->height, (flip & SDL_FLIP_VERTICAL) != 0))
+            !cutAtPictureEdge(source.y, source.h, shown.y, shown.h, texture->height, (flip & SDL_FLIP_VERTICAL) != 0)) {
+            clearNow();
             return;
+        }
+        // An opaque picture over the whole frame hides the clear: it need not be made.
+        if (!(opaque && texture->opaque && coversPicture(shown))) clearNow();
+        gDevice.pendingClear.reset();
+        setTextureBlending(*texture, opaque && texture->opaque);
         SDL_SetTextureColorMod(texture->texture, redOf(colour), greenOf(colour), blueOf(colour));
         SDL_SetTextureAlphaMod(texture->texture, alphaOf(colour));
         if (flip == SDL_FLIP_NONE)
@@ -135,10 +233,15 @@ public:
 
     void present() override
     {
+        clearNow();
+        if (gDevice.straight) {
+            SDL_RenderPresent(gDevice.renderer);
+            return;
+        }
         SDL_SetRenderTarget(gDevice.renderer, nullptr);
-        SDL_SetRenderDrawColor(gDevice.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(gDevice.renderer);
-        const cScreenArea area = pictureView(gDevice.renderer, gDevice.width, gDevice.height).picture;
+        const cScreenArea area = pictureArea();
+        setDrawBlending(true);
+        fillBars(area);
         const SDL_Rect target = {area.x, area.y, area.width, area.height};
         SDL_RenderCopy(gDevice.renderer, gDevice.picture, nullptr, &target);
         SDL_RenderPresent(gDevice.renderer);
@@ -181,8 +284,9 @@ SDL_Renderer* sdlRenderer() { return gDevice.renderer; }
 bool createRenderDevice(cWindow* window, int width, int height)
 {
     if (window == nullptr) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    gDevice.renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_TARGETTEXTURE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest"); // the quickest scaling, and pixel-exact
+    const cChosenRenderer chosen = createChosenRenderer(window->window);
+    gDevice.renderer = chosen.renderer;
     if (gDevice.renderer == nullptr) {
         std::fprintf(stderr, "Renderer could not be created: %s\n", SDL_GetError());
         return false;
@@ -196,6 +300,9 @@ bool createRenderDevice(cWindow* window, int width, int height)
     }
     gDevice.width = width;
     gDevice.height = height;
+    SDL_RendererInfo info;
+    gDevice.software = SDL_GetRendererInfo(gDevice.renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    gDevice.straightWhenUnscaled = chosen.onDisplay;
     SDL_SetTextureScaleMode(gDevice.picture, SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(gDevice.picture, SDL_BLENDMODE_NONE); // the picture is opaque, like a back buffer
     SDL_SetRenderDrawBlendMode(gDevice.renderer, SDL_BLENDMODE_BLEND);
@@ -211,6 +318,8 @@ void destroyRenderDevice()
 }
 
 bool renderDeviceExists() { return gDevice.renderer != nullptr; }
+
+bool pictureKeptAfterPresent() { return !gDevice.straightWhenUnscaled; }
 
 void clearPicture(tColor colour)
 {
@@ -239,7 +348,8 @@ bool nullDrawingInUse() { return gDrawing == &gNullDrawing; }
 bool readPicture(std::vector<tColor>& pixels, int& width, int& height)
 {
     if (!renderDeviceExists()) return false;
-    drawPendingFrame(); // a frame in progress is only recorded so far
+    drawPictureForReading(); // a frame in progress is only recorded so far; one drawn straight is gone
+    if (gDrawing == &gSdlDrawing) clearNow();
     width = gDevice.width;
     height = gDevice.height;
     pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));

@@ -82,6 +82,13 @@ void showWindow(cWindow* window)
     SDL_SetWindowInputFocus(window->window);
 }
 
+void coverScreenWith(cWindow* window, int width, int height)
+{
+    if (window == nullptr) return;
+    SDL_SetWindowPosition(window->window, 0, 0);
+    SDL_SetWindowSize(window->window, width, height);
+}
+
 bool isWindowHidden(cWindow* window)
 {
     if (window == nullptr) return false;

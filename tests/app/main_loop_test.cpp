@@ -4,6 +4,7 @@
 #include "app/profiler.h"
 #include "app/start_up.h"
 #include "app/timer.h"
+#include "app/timer_ex.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -95,16 +97,54 @@ TEST_F(MainLoopTest, FramesAreDueOneFrameTimeAfterThePreviousScheduledStart)
     EXPECT_TRUE(passRunsFrame());
 }
 
-TEST_F(MainLoopTest, AFrameLateByLessThanAFrameKeepsTheGrid)
+TEST_F(MainLoopTest, AFrameBarelyLateKeepsTheGridALaterOneSchedulesFromItsStart)
 {
-    startFrameSchedule();
-    const std::int64_t due = counterNow() + frameTicks();
-    advanceVirtualClockTicks(frameTicks() + frameTicks() / 3);
-    EXPECT_TRUE(passRunsFrame());
-    advanceVirtualClockTicks(due + frameTicks() - 1 - counterNow());
-    EXPECT_FALSE(passRunsFrame());
-    advanceVirtualClockTicks(1);
-    EXPECT_TRUE(passRunsFrame());
+    struct cCase {
+        double lateSeconds;
+        bool keepsGrid;
+    };
+    const cCase cases[] = {{0.0005, true}, {0.001, true}, {0.0015, false}, {0.01, false}};
+    for (const cCase& test : cases) {
+        startFrameSchedule();
+        const std::int64_t due = counterNow() + frameTicks();
+        advanceVirtualClockTicks(frameTicks());
+        advanceVirtualClock(test.lateSeconds);
+        const std::int64_t start = counterNow();
+        EXPECT_TRUE(passRunsFrame());
+        const std::int64_t nextDue = (test.keepsGrid ? due : start) + frameTicks();
+        advanceVirtualClockTicks(nextDue - 1 - counterNow());
+        EXPECT_FALSE(passRunsFrame()) << test.lateSeconds;
+        advanceVirtualClockTicks(1);
+        EXPECT_TRUE(passRunsFrame()) << test.lateSeconds;
+    }
+}
+
+// Frames whose work takes 10 and 25 ms by turns are more than the machine can do at 60 a second: the game slows
+// down, but no frame starts sooner than a frame time after the one before, and the level clock counts real time.
+TEST_F(MainLoopTest, AMachineThatCannotKeepUpSlowsEvenlyAndTheLevelClockKeepsRealTime)
+{
+    gGame->state = kStateEnterPractice;
+    runFrames(2);
+    ASSERT_EQ(gGame->state, kStatePractice);
+    const float remainingBefore = gGame->countdown->remaining();
+    const std::int64_t start = counterNow();
+    std::vector<std::int64_t> starts;
+    while (starts.size() < 120) {
+        const std::int64_t passStart = counterNow();
+        const int frames = callsOf("GS RENDER");
+        runFrame();
+        if (callsOf("GS RENDER") == frames) {
+            advanceVirtualClock(0.0001); // the spin before a frame is due
+            continue;
+        }
+        starts.push_back(passStart);
+        advanceVirtualClock(starts.size() % 2 == 0 ? 0.010 : 0.025); // the frame's own work
+    }
+    for (size_t i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - starts[i - 1], frameTicks()) << "frame " << i << " hurried to catch up";
+    const double seconds = static_cast<double>(counterNow() - start) / static_cast<double>(counterFrequency());
+    EXPECT_NEAR(remainingBefore - gGame->countdown->remaining(), seconds, 0.001);
+    EXPECT_GT(seconds, 120.0 / 60.0 + 0.5) << "the frames took longer than their schedule";
 }
 
 TEST_F(MainLoopTest, AStallRunsOneFrameAndSchedulesFromItsStart)

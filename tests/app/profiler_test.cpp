@@ -140,9 +140,10 @@ TEST_F(ProfiledFrameTest, OneLevelFrameNestsTheLevelSectionsInsideTheGameSection
 
     const cProfileNode* mainLoop = childNamed(gProfiler.root, "MAIN LOOP");
     ASSERT_NE(mainLoop, nullptr);
-    ASSERT_GE(mainLoop->children.size(), 2u);
+    ASSERT_GE(mainLoop->children.size(), 3u);
     EXPECT_STREQ(mainLoop->children[0]->name, "GS UPDATE");
     EXPECT_STREQ(mainLoop->children[1]->name, "GS RENDER");
+    EXPECT_STREQ(mainLoop->children[2]->name, "PRESENT"); // drawing and showing, apart from building the frame
     EXPECT_NE(childNamed(*mainLoop->children[0], "LEVEL UPDATE"), nullptr);
     EXPECT_NE(childNamed(*mainLoop->children[1], "LEVEL RENDER"), nullptr);
     EXPECT_EQ(gProfiler.current, &gProfiler.root);

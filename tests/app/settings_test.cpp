@@ -40,12 +40,13 @@ protected:
 
 TEST(Settings, RoundTripKeepsEveryValue)
 {
-    const cSettings saved{0.3f, 0.0f, false};
+    const cSettings saved{0.3f, 0.0f, false, eRenderer::opengles2};
     std::string note;
     const cSettings read = parseText(formatSettings(saved), note);
     EXPECT_EQ(read.musicVolume, 0.3f);
     EXPECT_EQ(read.effectsVolume, 0.0f);
     EXPECT_FALSE(read.fullscreen);
+    EXPECT_EQ(read.renderer, eRenderer::opengles2);
     EXPECT_EQ(note, "");
 }
 
@@ -57,6 +58,7 @@ TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
         float effects;
         bool fullscreen;
         bool noted;
+        eRenderer renderer = eRenderer::automatic;
     };
     const cCase cases[] = {
         {"", 1.0f, 1.0f, true, false},
@@ -70,6 +72,9 @@ TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
         {"window_mode=maximised\nmusic_volume=0.2\n", 0.2f, 1.0f, true, true},
         {"music_vol", 1.0f, 1.0f, true, true}, // a file cut short
         {"\x01\xff\xfe garbage\x00", 1.0f, 1.0f, true, true},
+        {"renderer=software\n", 1.0f, 1.0f, true, false, eRenderer::software},
+        {"renderer=opengl\nrenderer=auto\n", 1.0f, 1.0f, true, false, eRenderer::automatic},
+        {"renderer=direct3d\n", 1.0f, 1.0f, true, true}, // not a renderer here: chosen as usual
     };
     for (const cCase& test : cases) {
         std::string note;
@@ -77,6 +82,7 @@ TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
         EXPECT_EQ(read.musicVolume, test.music) << test.text;
         EXPECT_EQ(read.effectsVolume, test.effects) << test.text;
         EXPECT_EQ(read.fullscreen, test.fullscreen) << test.text;
+        EXPECT_EQ(read.renderer, test.renderer) << test.text;
         EXPECT_EQ(!note.empty(), test.noted) << test.text << ": " << note;
     }
 }

@@ -39,7 +39,7 @@ TEST(UvRect, ClampsOnlyTheOuterSides)
 
 TEST(Random, HelpersStayInRangeAndRepeatWithTheSeed)
 {
-    std::srand(7);
+    seedRandom(7);
     float units[64];
     for (float& u : units) {
         u = randomUnit();
@@ -52,15 +52,28 @@ TEST(Random, HelpersStayInRangeAndRepeatWithTheSeed)
         EXPECT_LE(r, 2);
     }
     EXPECT_EQ(alphaOf(randomColor()), 0xFF);
-    std::srand(7);
+    seedRandom(7);
     EXPECT_EQ(randomUnit(), units[0]);
+}
+
+// Every recorded run depends on the sequence: it must be the C library's, value for value, for any seed
+// (0 seeds as 1 there), long enough to wrap the generator's state many times.
+TEST(Random, GivesTheCLibrarySequenceForEverySeed)
+{
+    for (const unsigned seed : {0u, 1u, 7u, 12345u, 2147483647u, 4294967295u}) {
+        std::srand(seed);
+        seedRandom(seed);
+        int differing = 0;
+        for (int i = 0; i < 100000; ++i) differing += nextRandom() != std::rand() ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "seed " << seed;
+    }
 }
 
 TEST(Random, ColorDrawsBlueThenGreenThenRed)
 {
-    std::srand(99);
-    const int blue = std::rand() % 256, green = std::rand() % 256, red = std::rand() % 256;
-    std::srand(99);
+    seedRandom(99);
+    const int blue = nextRandom() % 256, green = nextRandom() % 256, red = nextRandom() % 256;
+    seedRandom(99);
     const tColor colour = randomColor();
     EXPECT_EQ(blueOf(colour), blue);
     EXPECT_EQ(greenOf(colour), green);

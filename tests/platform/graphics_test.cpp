@@ -237,3 +237,73 @@ TEST_F(GraphicsTest, AFrameLikeTheOneShownIsSkippedUnlessSomethingChanged)
     EXPECT_GT(gGraphics->unchangedFramesSkipped, skipped + 90);
     EXPECT_LT(gGraphics->unchangedFramesSkipped, skipped + 100);
 }
+
+// What lies wholly outside the picture is not sent: a frame that differs from the one shown only there is the
+// same picture and is skipped. A quad that reaches in by one pixel, turned or not, is drawn. (Corners sit half a
+// pixel up and left of the rectangle's edges, so a quad from x = 800 still touches column 799.)
+TEST_F(GraphicsTest, QuadsWhollyOutsideThePictureAreNotSent)
+{
+    const auto frame = [&](const destRect& outside, float rotation) {
+        gGraphics->beginFrame(true, colorWhite);
+        draw(quadrants, kWhole, {0, 0, 40, 40}, colorWhite);
+        draw(nullptr, kWhole, outside, colorBlue, rotation);
+        gGraphics->endFrame(true);
+    };
+    // clang-format off
+    const destRect outside[] = {{-60, 10, -20, 50}, {820, 10, 860, 50}, {10, -70, 50, -30}, {10, 620, 50, 660},
+                                {-120, -120, -80, -80}};
+    // clang-format on
+    frame(outside[0], 0.0f);
+    for (const destRect& rect : outside) {
+        for (const float rotation : {0.0f, 0.5f}) {
+            const unsigned long skipped = gGraphics->unchangedFramesSkipped;
+            frame(rect, rotation);
+            EXPECT_EQ(gGraphics->unchangedFramesSkipped, skipped + 1) << rect.left << "," << rect.top;
+        }
+    }
+    gGraphics->beginFrame(true, colorWhite);
+    draw(nullptr, kWhole, {-39, 100, 1, 140}, colorBlue);
+    draw(nullptr, kWhole, {799, 100, 839, 140}, colorBlue);
+    draw(nullptr, kWhole, {300, 599, 340, 639}, colorBlue, 0.01f);
+    EXPECT_EQ(pixelAt(0, 120), colorBlue);
+    EXPECT_EQ(pixelAt(799, 120), colorBlue);
+    EXPECT_EQ(pixelAt(320, 599), colorBlue);
+}
+
+// An opaque picture over the whole frame hides the clear, which may then be left out; whatever the picture does
+// not cover, or lets through, still shows the clear colour, and translucent drawing on top still blends.
+TEST_F(GraphicsTest, OpaquePicturesDrawTheSameWhetherOrNotTheyHideTheClear)
+{
+    const std::vector<tColor> grey(64 * 64, colorGrey);
+    cTexture* backdrop = createTexture(64, 64, grey.data());
+    ASSERT_NE(backdrop, nullptr);
+    struct cCase {
+        destRect rect;
+        tColor tint;
+        tColor atCorner; // pixel (799, 599)
+        tColor atCentre; // pixel (400, 300)
+    };
+    const tColor halfGrey = 0xFF404040; // grey at half alpha over the black clear
+    // clang-format off
+    const cCase cases[] = {
+        {{0, 0, 800, 600},     colorWhite, colorGrey,  colorGrey},
+        {{-10, -10, 900, 700}, colorWhite, colorGrey,  colorGrey},
+        {{0, 0, 799, 600},     colorWhite, colorBlack, colorGrey}, // a column short: the clear shows there
+        {{0, 0, 800, 599},     colorWhite, colorBlack, colorGrey}, // a row short
+        {{0, 0, 800, 600},     0x80FFFFFF, halfGrey,   halfGrey},  // opaque picture, translucent tint
+    };
+    // clang-format on
+    for (const cCase& test : cases) {
+        gGraphics->beginFrame(true, colorBlack);
+        draw(backdrop, kWhole, test.rect, test.tint);
+        draw(nullptr, kWhole, {0, 0, 10, 10}, 0x80FFFFFF);
+        const auto context = ::testing::Message()
+                             << test.rect.right << "x" << test.rect.bottom << " tint " << std::hex << test.tint;
+        EXPECT_TRUE(colorNear(pixelAt(799, 599), test.atCorner)) << context;
+        EXPECT_TRUE(colorNear(pixelAt(400, 300), test.atCentre)) << context;
+        const tColor blended = 0xFF000000 | (((test.atCentre & 0xFF) + 0x100) / 2 * 0x010101);
+        EXPECT_TRUE(colorNear(pixelAt(5, 5), blended)) << context;
+        gGraphics->endFrame(true);
+    }
+    destroyTexture(backdrop);
+}

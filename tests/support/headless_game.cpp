@@ -8,10 +8,10 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input_source.h"
+#include "platform/random.h"
 #include "platform/render_device.h"
 #include "platform/window.h"
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -36,7 +36,7 @@ void HeadlessGame::SetUp()
     startUp();
     ASSERT_TRUE(gRunning);
     gGame->state = kStateEnterSplash;
-    std::srand(kTestSeed);
+    seedRandom(kTestSeed);
 }
 
 void HeadlessGame::TearDown()

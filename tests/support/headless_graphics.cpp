@@ -3,15 +3,38 @@
 
 #include "app/main_window.h"
 #include "platform/graphics.h"
+#include "platform/clock.h"
 #include "platform/render_device.h"
+#include "platform/renderer_choice.h"
 #include "tests/support/headless_game.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// GLIMMERDASH_TEST_RENDERER=NAME runs these tests on that renderer in a real window on the display
+// (scripts/test-renderers does so on Xvfb for every renderer the game may choose); otherwise headless.
+void useTestRenderer()
+{
+    const char* asked = std::getenv("GLIMMERDASH_TEST_RENDERER");
+    const auto renderer = asked != nullptr ? rendererNamed(asked) : std::nullopt;
+    if (!renderer) {
+        useHeadlessTestEnvironment();
+        return;
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    useVirtualClock();
+    requestRenderer(*renderer);
+}
+
+} // namespace
+
 void HeadlessGraphics::SetUp()
 {
-    useHeadlessTestEnvironment();
+    useTestRenderer();
     ASSERT_TRUE(createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight));
     gGraphics = new cGraphics();
     ASSERT_EQ(gGraphics->init(gWindow), kResultOk);

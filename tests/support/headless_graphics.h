@@ -1,5 +1,6 @@
 // Test fixture with only the window and the graphics device (as gGraphics), headless, on the
-// virtual clock; for tests of drawing code that need no game object.
+// virtual clock; for tests of drawing code that need no game object. GLIMMERDASH_TEST_RENDERER=NAME puts it
+// in a real window on that renderer instead.
 #pragma once
 
 #include "platform/colors.h"

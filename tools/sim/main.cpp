@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input_script.h"
+#include "platform/random.h"
 #include "platform/render_device.h"
 #include "platform/whole_file.h"
 #include "platform/window.h"
@@ -116,7 +117,7 @@ int main(int argc, char** argv)
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
     startUp();
     if (gGame != nullptr) gGame->state = options.startState;
-    std::srand(options.seed);
+    seedRandom(options.seed);
     bool ok = gRunning && runFrames(options);
     if (!pilot.failure().empty()) {
         std::fprintf(stderr, "glimmerdash-sim: the autopilot gave up: %s\n", pilot.failure().c_str());
