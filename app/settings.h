@@ -1,4 +1,5 @@
-// The player's settings that outlive a run: the two volumes and the window mode, kept as key=value lines
+// The player's settings that outlive a run: the two volumes, the window mode, the control table and the
+// play aids, kept as key=value lines
 // in a small text file. Reading is lenient (anything missing or unreadable keeps its default) and
 // writing is atomic (a temporary file renamed over the old one), so a crash never leaves half a file.
 #pragma once
@@ -6,10 +7,15 @@
 #include <istream>
 #include <string>
 
+#include "game/play_aids.h"
+#include "platform/control_table.h"
+
 struct cSettings {
     float musicVolume = 1.0f; // 0..1 in steps of 0.1, as the options screen sets it
     float effectsVolume = 1.0f;
     bool fullscreen = true;
+    cControlTable controls = defaultControls();
+    cPlayAids aids;
 };
 
 // Values from the text; unknown keys are skipped. Problems are described in note (empty when none).

@@ -76,7 +76,7 @@ void cGame::enterOptions()
 
 void cGame::updateOptions()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
     gGUI->update();
 }
 

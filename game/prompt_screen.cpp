@@ -29,8 +29,8 @@ void cGame::enterPrompt()
 
 void cGame::updatePrompt()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
-    if (gInput->wasKeyPressed(kKeyReturn)) startPractice();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
+    if (gInput->wasActionPressed(eAction::start)) startPractice();
     gGUI->update();
     entities->updateAll();
 }

@@ -123,9 +123,9 @@ void cGame::enterTitle()
 
 void cGame::updateTitle()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) quitGame();
-    if (gInput->wasKeyPressed(kKeyReturn)) goPrompt();
-    if (gInput->isButtonDown(kMouseLeft)) rearmFireworksAtCursor();
+    if (gInput->wasActionPressed(eAction::menuBack)) quitGame();
+    if (gInput->wasActionPressed(eAction::start)) goPrompt();
+    if (gInput->isActionDown(eAction::draw)) rearmFireworksAtCursor();
     gGUI->update();
 }
 

@@ -59,7 +59,7 @@ void coolDownAndBurst()
     cFrontEndMemory& memory = frontEndMemory();
     if (memory.winThreshold == kThresholdUnset) memory.winThreshold = drawThreshold();
     if (memory.winCoolDown > 0) memory.winCoolDown -= kCoolDownStep;
-    if (memory.winCoolDown < memory.winThreshold && gInput->wasButtonPressed(kMouseLeft)) {
+    if (memory.winCoolDown < memory.winThreshold && gInput->wasActionPressed(eAction::draw)) {
         memory.winThreshold = drawThreshold();
         burstAtCursor();
         memory.winCoolDown = kWinCoolDownStart;
@@ -82,7 +82,7 @@ void cGame::enterWin()
 
 void cGame::updateWin()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
     coolDownAndBurst();
     gGUI->update();
     entities->updateAll();

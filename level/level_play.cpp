@@ -22,7 +22,6 @@
 #include "level/tile_map.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/key_codes.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ void runWorldFrame(cGame& game)
     gPhysics->update();
     updateCollectibles(game);
     if (game.state == kStateArena && gPhysics->arenaMatchOver()) startArena();
-    if (game.state == kStatePractice && gInput->wasKeyPressed(kKeyReturn)) startStage1();
+    if (game.state == kStatePractice && gInput->wasActionPressed(eAction::start)) startStage1();
     tintWithPlayerColour(game);
 }
 
@@ -140,7 +139,7 @@ void cGame::levelUpdate()
 {
     cProfileScope section("LEVEL UPDATE");
     if (!player1) return; // no level has been built: a state outside the table
-    if (gInput->wasKeyPressed(kKeyEscape)) {
+    if (gInput->wasActionPressed(eAction::pause)) {
         if (paused)
             resume();
         else

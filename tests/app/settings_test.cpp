@@ -75,6 +75,46 @@ TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
     }
 }
 
+TEST(Settings, ControlsAndAidsMakeTheRoundTrip)
+{
+    cSettings saved;
+    rebind(saved.controls, {eSeat::player, eAction::jump, false, 1}, {eBindingKind::key, 0x25, 0}); // K
+    rebind(saved.controls, {eSeat::arenaRight, eAction::left, true, 0}, {eBindingKind::padAxisLow, 2, 0});
+    saved.aids = {70, true, true, true, true};
+    std::string note;
+    const cSettings read = parseText(formatSettings(saved), note);
+    EXPECT_EQ(read.controls, saved.controls);
+    EXPECT_EQ(read.aids, saved.aids);
+    EXPECT_EQ(note, "");
+    EXPECT_EQ(parseText(formatSettings(cSettings{}), note).controls, defaultControls());
+}
+
+// A damaged entry keeps its own default, and only its own: the line after it is still read.
+TEST(Settings, ADamagedControlOrAidFallsBackToItsDefaultWithANote)
+{
+    const cActionBindings defaultJump = defaultControls().of(eSeat::player, eAction::jump);
+    const char* damaged[] = {
+        "control.player.jump=W NOSUCHKEY | PAD_A\n",  // a key without a name
+        "control.player.jump=W SPACE UP K | PAD_A\n", // more keys than an action holds
+        "control.player.jump=W PAD_A | PAD_B\n",      // a pad input among the keys
+        "control.player.jump=W SPACE\n",              // no pad side
+        "control.player.fly=W | PAD_A\n",             // no such action
+        "game_speed=55\n",                            // not one of the steps
+        "sturdy_crayon=yes\n",
+    };
+    for (const char* line : damaged) {
+        std::string note;
+        const cSettings read = parseText(std::string(line) + "control.player.left=K | PAD_X\nlonger_time=on\n", note);
+        EXPECT_EQ(read.controls.of(eSeat::player, eAction::jump), defaultJump) << line;
+        EXPECT_EQ(read.aids.gameSpeedPercent, 100) << line;
+        EXPECT_FALSE(read.aids.sturdyCrayon) << line;
+        EXPECT_EQ(read.controls.of(eSeat::player, eAction::left).keys[0], (cBinding{eBindingKind::key, 0x25, 0}))
+            << line;
+        EXPECT_TRUE(read.aids.longerTime) << line;
+        EXPECT_EQ(note, "line 1 not understood, its setting keeps its default") << line;
+    }
+}
+
 TEST_F(SettingsFile, SaveThenLoadGivesTheSameSettingsAndLeavesNoTemporaryFile)
 {
     ASSERT_TRUE(saveSettings(path, {0.7f, 0.1f, false}));
