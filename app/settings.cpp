@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 
@@ -73,7 +74,7 @@ bool parseBindings(const std::string& text, cActionBindings& bindings)
             used = 0;
             continue;
         }
-        auto& slots = padSide ? read.pad : read.keys;
+        const std::span<cBinding> slots = padSide ? std::span<cBinding>(read.pad) : std::span<cBinding>(read.keys);
         if (used == slots.size() || (used < slots.size() && !parseBinding(word, slots[used]))) return false;
         if (slots[used].isPad() != padSide && slots[used].kind != eBindingKind::none) return false;
         ++used;

@@ -17,7 +17,7 @@ namespace {
 const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
 
-bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1; }
+bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterControls && state % 2 == 1; }
 
 // The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
 constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
@@ -52,6 +52,7 @@ void cGame::runEnterHandler()
     case kStateEnterSplash: enterSplash(); break;
     case kStateEnterTitle: enterTitle(); break;
     case kStateEnterOptions: enterOptions(); break;
+    case kStateEnterControls: enterControls(); break;
     case kStateEnterPrompt: enterPrompt(); break;
     case kStateEnterCredits: enterCredits(); break;
     case kStateEnterWin: enterWin(); break;
@@ -99,6 +100,7 @@ void cGame::dispatchUpdate()
     case kStateSplash: updateSplash(); break;
     case kStateTitle: updateTitle(); break;
     case kStateOptions: updateOptions(); break;
+    case kStateControls: updateControls(); break;
     case kStatePrompt: updatePrompt(); break;
     case kStateCredits: updateCredits(); break;
     case kStateWin: updateWin(); break;
@@ -130,6 +132,10 @@ void cGame::dispatchRender()
         break;
     case kStateOptions:
         renderOptions();
+        cursor->draw();
+        break;
+    case kStateControls:
+        renderControls();
         cursor->draw();
         break;
     case kStatePrompt:

@@ -50,6 +50,8 @@ enum eGameState : int {
     kStateEnterBonusStage3 = 25,
     kStateStage3 = 26,
     kStateEnterStage3 = 27,
+    kStateControls = 28, // the Controls screen with its pages, the assists among them
+    kStateEnterControls = 29,
 };
 
 constexpr int kWipeTileCount = 6;
@@ -139,6 +141,9 @@ public:
     void enterOptions();
     void updateOptions();
     void renderOptions();
+    void enterControls();
+    void updateControls();
+    void renderControls();
     void enterPrompt();
     void updatePrompt();
     void renderPrompt();
@@ -190,6 +195,8 @@ extern cGame* gGame;
 // Transition functions: plain functions so they can be stored as button and trigger actions.
 void goTitle();
 void goOptions();
+void goControls();
+void goAssists();
 void goPrompt();
 void goCredits();
 void quitGame();

@@ -22,7 +22,11 @@ constexpr cBinding high(ePadAxis axis) { return {eBindingKind::padAxisHigh, stat
 constexpr const char* kSeatNames[] = {"player", "arena1", "arena2"};
 constexpr const char* kActionNames[] = {"left",  "right", "jump",          "dig",       "fire",       "pause",
                                         "start", "draw",  "menu_previous", "menu_next", "menu_press", "menu_back"};
+constexpr const char* kActionLabels[] = {
+    "Left", "Right",    "Jump",       "Dig",         "Fire (at once)", "Pause", "Start / leave practice",
+    "Draw", "Menu: up", "Menu: down", "Menu: press", "Menu: back"};
 static_assert(std::size(kSeatNames) == kSeats);
+static_assert(std::size(kActionLabels) == kActions);
 static_assert(std::size(kActionNames) == kActions);
 
 void set(cControlTable& table, eSeat seat, eAction action, std::initializer_list<cBinding> keys,
@@ -154,10 +158,8 @@ const cControlTable& defaultControls()
     return defaults;
 }
 
-bool rebind(cControlTable& table, const cBindingSlot& slot, const cBinding& binding, cBindingSlot* swappedWith)
+bool findHolder(const cControlTable& table, const cBindingSlot& slot, const cBinding& binding, cBindingSlot& holder)
 {
-    const cBinding previous = table.at(slot);
-    table.at(slot) = binding;
     if (binding.kind == eBindingKind::none) return false;
     for (int s = 0; s < kSeats; ++s) {
         for (int a = 0; a < kActions; ++a) {
@@ -168,14 +170,25 @@ bool rebind(cControlTable& table, const cBindingSlot& slot, const cBinding& bind
                     const bool same = other.seat == slot.seat && other.action == slot.action && other.pad == slot.pad &&
                                       other.index == slot.index;
                     if (same || !readTogether(slot, other) || !(table.at(other) == binding)) continue;
-                    table.at(other) = previous;
-                    if (swappedWith) *swappedWith = other;
+                    holder = other;
                     return true;
                 }
             }
         }
     }
     return false;
+}
+
+bool rebind(cControlTable& table, const cBindingSlot& slot, const cBinding& binding, cBindingSlot* swappedWith)
+{
+    cBindingSlot holder{};
+    const bool held = findHolder(table, slot, binding, holder);
+    const cBinding previous = table.at(slot);
+    table.at(slot) = binding;
+    if (!held) return false;
+    table.at(holder) = previous;
+    if (swappedWith) *swappedWith = holder;
+    return true;
 }
 
 cActionFrame readActions(const cInputSnapshot& snapshot, const cControlTable& table)
@@ -248,3 +261,5 @@ bool parseBinding(const std::string& text, cBinding& binding)
 const char* seatName(eSeat seat) { return kSeatNames[static_cast<size_t>(seat)]; }
 
 const char* actionName(eAction action) { return kActionNames[static_cast<size_t>(action)]; }
+
+const char* actionLabel(eAction action) { return kActionLabels[static_cast<size_t>(action)]; }

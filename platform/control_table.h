@@ -63,6 +63,8 @@ struct cControlTable {
 // B digs, Start pauses, Back goes on and the right trigger draws.
 const cControlTable& defaultControls();
 
+// The slot read at the same time as `slot` that already holds the binding; false when none does.
+bool findHolder(const cControlTable& table, const cBindingSlot& slot, const cBinding& binding, cBindingSlot& holder);
 // Puts the binding into the slot. When another slot read at the same time already holds it, that slot gets
 // the one this slot had (a swap), so that no input ever holds two actions at once; that slot is returned.
 // Returns false when nothing else held it.
@@ -75,9 +77,10 @@ cActionFrame readActions(const cInputSnapshot& snapshot, const cControlTable& ta
 // Names as the settings file and the Controls screen write them: "W", "F+H", "MOUSE1", "PAD_A", "PAD_LEFTX-".
 std::string bindingName(const cBinding& binding);
 bool parseBinding(const std::string& text, cBinding& binding);
-// Settings keys: "player", "arena1", "arena2"; "left", "jump", "menu_back"...
+// Settings keys: "player", "arena1", "arena2"; "left", "jump", "menu_back"...; the screen's labels.
 const char* seatName(eSeat seat);
 const char* actionName(eAction action);
+const char* actionLabel(eAction action);
 
 // The table the game reads; the default layout until the settings say otherwise.
 extern cControlTable gControls;

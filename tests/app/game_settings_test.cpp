@@ -10,9 +10,23 @@
 
 using GameSettings = HeadlessGame;
 
+namespace {
+
+// Settings with these volumes and window mode, everything else at its default.
+cSettings withVolumes(float music, float effects, bool fullscreen)
+{
+    cSettings settings;
+    settings.musicVolume = music;
+    settings.effectsVolume = effects;
+    settings.fullscreen = fullscreen;
+    return settings;
+}
+
+} // namespace
+
 TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 {
-    applySettings({0.3f, 0.6f, true});
+    applySettings(withVolumes(0.3f, 0.6f, true));
     EXPECT_FLOAT_EQ(gGame->musicSlider->value, 0.3f);
     EXPECT_FLOAT_EQ(gGame->effectsSlider->value, 0.6f);
     EXPECT_FLOAT_EQ(gSound->musicGroup->getVolume(), 0.3f);
@@ -24,7 +38,7 @@ TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 
 TEST_F(GameSettings, OnlyASwitchDuringTheRunChangesTheKeptWindowMode)
 {
-    const cSettings loaded{1.0f, 1.0f, true};
+    const cSettings loaded = withVolumes(1.0f, 1.0f, true);
     applySettings(loaded);
     effectsDown();
     gGraphics->fullscreen = false; // started in a window for this run only (--window)

@@ -9,6 +9,16 @@
 
 namespace {
 
+// Settings with these volumes and window mode, everything else at its default.
+cSettings withVolumes(float music, float effects, bool fullscreen)
+{
+    cSettings settings;
+    settings.musicVolume = music;
+    settings.effectsVolume = effects;
+    settings.fullscreen = fullscreen;
+    return settings;
+}
+
 cSettings parseText(const std::string& text, std::string& note)
 {
     std::istringstream in(text);
@@ -34,7 +44,7 @@ protected:
 
 TEST(Settings, RoundTripKeepsEveryValue)
 {
-    const cSettings saved{0.3f, 0.0f, false};
+    const cSettings saved = withVolumes(0.3f, 0.0f, false);
     std::string note;
     const cSettings read = parseText(formatSettings(saved), note);
     EXPECT_EQ(read.musicVolume, 0.3f);
@@ -117,8 +127,8 @@ TEST(Settings, ADamagedControlOrAidFallsBackToItsDefaultWithANote)
 
 TEST_F(SettingsFile, SaveThenLoadGivesTheSameSettingsAndLeavesNoTemporaryFile)
 {
-    ASSERT_TRUE(saveSettings(path, {0.7f, 0.1f, false}));
-    ASSERT_TRUE(saveSettings(path, {0.6f, 0.1f, false})); // replaces the first
+    ASSERT_TRUE(saveSettings(path, withVolumes(0.7f, 0.1f, false)));
+    ASSERT_TRUE(saveSettings(path, withVolumes(0.6f, 0.1f, false))); // replaces the first
     const cSettings read = loadSettings(path);
     EXPECT_EQ(read.musicVolume, 0.6f);
     EXPECT_EQ(read.effectsVolume, 0.1f);
@@ -139,6 +149,6 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 {
     write("music_volume=0.2\n");
     std::filesystem::create_directories(path + ".new"); // the temporary file cannot be written
-    EXPECT_FALSE(saveSettings(path, {0.9f, 0.9f, true}));
+    EXPECT_FALSE(saveSettings(path, withVolumes(0.9f, 0.9f, true)));
     EXPECT_EQ(loadSettings(path).musicVolume, 0.2f);
 }
