@@ -5,8 +5,10 @@
 #include "app/timer.h"
 #include "app/world_clock.h"
 #include "draw/particle_effect_manager.h"
+#include "game/play_aids.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -77,6 +79,9 @@ void cGame::afterEnter()
     setMasterVolume(1.0f);
     paused = false;
     thawWorldClock();
+    // Only a slower clock slows everything evenly: counters and gravity count frames, movement measures time.
+    const bool slowed = isLevelState(state) && gPlayAids.gameSpeedPercent != 100;
+    setClockRate(slowed ? gPlayAids.gameSpeedPercent / 100.0 : 1.0);
 }
 
 void cGame::update()

@@ -61,6 +61,13 @@ constexpr int kPointsPerLife = 1000;
 constexpr tColor kBlackPowerUp = 0xFF000000; // the warp power-up's colour
 constexpr tSoundId kNoSound = 0;
 
+// Whether an assist was on in any frame of play: of the current stage attempt, and of the game since the
+// prompt. Whatever keeps times or scores reads these.
+struct cAssistMarks {
+    bool stage = false;
+    bool game = false;
+};
+
 class cGame {
 public:
     int levelWidth = 0;  // pixels
@@ -83,6 +90,7 @@ public:
     int state = kStateEnterTitle;
     cStageFacts stageFacts; // of the level being played, set by its set-up
     bool paused = false;
+    cAssistMarks assisted;
     bool updating = false; // inside update(), where the first transition written in the frame wins
     bool wipeActive = false;
     int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done

@@ -12,6 +12,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "level/block_gauge.h"
 #include "level/camera.h"
 #include "level/collectible.h"
@@ -146,6 +147,7 @@ void cGame::levelUpdate()
             pause();
     }
     if (gInput->lostFocus() && !paused) pause(); // the pause menu waits for the player's return
+    if (gPlayAids.assisted()) assisted = {true, true};
     killOnTimeOutOrFall(*this);
     endLevelAfterDeath(*this);
     if (paused) {
