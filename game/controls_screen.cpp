@@ -72,7 +72,6 @@ const char* aidLabel(eAid aid)
     case eAid::longerTime: return "Time limit x1.5";
     case eAid::sturdyCrayon: return "Enemies cannot hurt the crayon";
     case eAid::calmEffects: return "Calmer effects";
-    case eAid::colourCues: return "Shapes beside power-up colours";
     }
     return "";
 }
@@ -85,7 +84,6 @@ std::string aidValue(eAid aid)
     case eAid::longerTime: return onOff(gPlayAids.longerTime);
     case eAid::sturdyCrayon: return onOff(gPlayAids.sturdyCrayon);
     case eAid::calmEffects: return onOff(gPlayAids.calmEffects);
-    case eAid::colourCues: return onOff(gPlayAids.colourCues);
     }
     return "";
 }
@@ -104,7 +102,6 @@ void changeAid(eAid aid)
     case eAid::longerTime: gPlayAids.longerTime = !gPlayAids.longerTime; break;
     case eAid::sturdyCrayon: gPlayAids.sturdyCrayon = !gPlayAids.sturdyCrayon; break;
     case eAid::calmEffects: gPlayAids.calmEffects = !gPlayAids.calmEffects; break;
-    case eAid::colourCues: gPlayAids.colourCues = !gPlayAids.colourCues; break;
     }
 }
 
@@ -167,7 +164,7 @@ void drawRowLabels(eControlsPage page)
             label(i + kSeatRowsInArena, std::string("Player 2: ") + actionLabel(kArenaActions[i]));
         }
     } else {
-        for (int i = 0; i <= static_cast<int>(eAid::colourCues); ++i) {
+        for (int i = 0; i <= static_cast<int>(eAid::calmEffects); ++i) {
             write(kFontSmall, aidLabel(static_cast<eAid>(i)),
                   {kLabelLeft, rowTop(i * 2), kAidLeft - 10, rowTop(i * 2) + kCellHeight}, kLabelColour, kFormatRight);
         }
@@ -211,7 +208,7 @@ std::vector<cControlsCell> controlsCells(eControlsPage page)
             addBindingRow(cells, eSeat::arenaRight, kArenaActions[i], i + kSeatRowsInArena);
         }
     } else {
-        for (int i = 0; i <= static_cast<int>(eAid::colourCues); ++i) {
+        for (int i = 0; i <= static_cast<int>(eAid::calmEffects); ++i) {
             cControlsCell cell{eCellKind::aid, cellArea(kAidLeft, rowTop(i * 2), kAidWidth, kCellHeight)};
             cell.aid = static_cast<eAid>(i);
             cells.push_back(cell);

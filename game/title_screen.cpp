@@ -4,6 +4,7 @@
 #include "draw/gui.h"
 #include "draw/particle_effect_manager.h"
 #include "game/front_end.h"
+#include "game/play_aids.h"
 #include "game/volume_slider.h"
 #include "level/tile.h"
 #include "platform/fonts.h"
@@ -67,7 +68,7 @@ void finishBurst(cParticleEffect& effect, const cBurst& burst)
     effect.fade = kBurstFade;
     if (burst.colorJitter != kKeepJitter) effect.colorJitter = static_cast<std::uint8_t>(burst.colorJitter);
     effect.setArea(0, 0, 1, 1);
-    effect.setCount(burst.count);
+    effect.setCount(calmedParticleCount(burst.count));
 }
 
 void createFireworks()

@@ -123,6 +123,6 @@ TEST_F(ControlsScreenTest, MouseAloneOpensTheAssistsAndChangesThem)
         next("mouse " + std::to_string(cell.area.left + 5) + " " + std::to_string(cell.area.top + 5));
         next("button 0");
     }
-    EXPECT_EQ(gPlayAids, (cPlayAids{90, true, true, true, true}));
+    EXPECT_EQ(gPlayAids, (cPlayAids{90, true, true, true}));
     EXPECT_TRUE(gPlayAids.assisted());
 }
