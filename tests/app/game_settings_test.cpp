@@ -10,23 +10,12 @@
 
 using GameSettings = HeadlessGame;
 
-namespace {
-
-// Settings with these volumes and window mode, everything else at its default.
-cSettings withVolumes(float music, float effects, bool fullscreen)
-{
-    cSettings settings;
-    settings.musicVolume = music;
-    settings.effectsVolume = effects;
-    settings.fullscreen = fullscreen;
-    return settings;
-}
-
-} // namespace
-
 TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 {
-    applySettings(withVolumes(0.3f, 0.6f, true));
+    cSettings loaded;
+    loaded.musicVolume = 0.3f;
+    loaded.effectsVolume = 0.6f;
+    applySettings(loaded);
     EXPECT_FLOAT_EQ(gGame->musicSlider->value, 0.3f);
     EXPECT_FLOAT_EQ(gGame->effectsSlider->value, 0.6f);
     EXPECT_FLOAT_EQ(gSound->musicGroup->getVolume(), 0.3f);
@@ -38,7 +27,7 @@ TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 
 TEST_F(GameSettings, OnlyASwitchDuringTheRunChangesTheKeptWindowMode)
 {
-    const cSettings loaded = withVolumes(1.0f, 1.0f, true);
+    const cSettings loaded; // full volumes, full screen
     applySettings(loaded);
     effectsDown();
     gGraphics->fullscreen = false; // started in a window for this run only (--window)
