@@ -2,7 +2,9 @@
 #include "app/game_settings.h"
 
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "game/volume_slider.h"
+#include "platform/control_table.h"
 #include "platform/graphics.h"
 #include "platform/sound.h"
 #include "platform/sound_group.h"
@@ -27,6 +29,8 @@ void applySettings(const cSettings& settings)
     moveSlider(*gGame->effectsSlider, settings.effectsVolume);
     applyMusicVolume(*gGame->musicSlider);
     if (gSound->sfxGroup != nullptr) gSound->sfxGroup->setVolume(gGame->effectsSlider->value);
+    gControls = settings.controls;
+    gPlayAids = settings.aids;
 }
 
 cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
@@ -35,5 +39,7 @@ cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
     kept.musicVolume = gGame->musicSlider->value;
     kept.effectsVolume = gGame->effectsSlider->value;
     if (gGraphics->fullscreen != startedFullscreen) kept.fullscreen = gGraphics->fullscreen;
+    kept.controls = gControls;
+    kept.aids = gPlayAids;
     return kept;
 }

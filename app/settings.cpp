@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <system_error>
 
@@ -54,12 +55,72 @@ bool parseRenderer(const std::string& text, eRenderer& renderer)
     return named.has_value();
 }
 
+bool parseSwitch(const std::string& text, bool& on)
+{
+    if (text != "on" && text != "off") return false;
+    on = text == "on";
+    return true;
+}
+
+bool parseGameSpeed(const std::string& text, int& percent)
+{
+    for (int speed = 100; speed >= kSlowestGameSpeedPercent; speed -= kGameSpeedStepPercent) {
+        if (text == std::to_string(speed)) {
+            percent = speed;
+            return true;
+        }
+    }
+    return false;
+}
+
+// "control.SEAT.ACTION=KEY KEY | PAD PAD": all of it or nothing, so a damaged line keeps the default whole.
+bool parseBindings(const std::string& text, cActionBindings& bindings)
+{
+    cActionBindings read;
+    std::istringstream words(text);
+    std::string word;
+    bool padSide = false;
+    size_t used = 0;
+    while (words >> word) {
+        if (word == "|" && !padSide) {
+            padSide = true;
+            used = 0;
+            continue;
+        }
+        const std::span<cBinding> slots = padSide ? std::span<cBinding>(read.pad) : std::span<cBinding>(read.keys);
+        if (used == slots.size() || (used < slots.size() && !parseBinding(word, slots[used]))) return false;
+        if (slots[used].isPad() != padSide && slots[used].kind != eBindingKind::none) return false;
+        ++used;
+    }
+    if (!padSide) return false;
+    bindings = read;
+    return true;
+}
+
+bool parseControl(const std::string& name, const std::string& value, cControlTable& table)
+{
+    for (int s = 0; s < kSeats; ++s) {
+        for (int a = 0; a < kActions; ++a) {
+            const auto seat = static_cast<eSeat>(s);
+            const auto action = static_cast<eAction>(a);
+            if (name == std::string(seatName(seat)) + "." + actionName(action))
+                return parseBindings(value, table.of(seat, action));
+        }
+    }
+    return false;
+}
+
 bool parseSetting(const std::string& key, const std::string& value, cSettings& settings)
 {
     if (key == "music_volume") return parseVolume(value, settings.musicVolume);
     if (key == "effects_volume") return parseVolume(value, settings.effectsVolume);
     if (key == "window_mode") return parseWindowMode(value, settings.fullscreen);
     if (key == "renderer") return parseRenderer(value, settings.renderer);
+    if (key == "game_speed") return parseGameSpeed(value, settings.aids.gameSpeedPercent);
+    if (key == "longer_time") return parseSwitch(value, settings.aids.longerTime);
+    if (key == "sturdy_crayon") return parseSwitch(value, settings.aids.sturdyCrayon);
+    if (key == "calm_effects") return parseSwitch(value, settings.aids.calmEffects);
+    if (key.rfind("control.", 0) == 0) return parseControl(key.substr(8), value, settings.controls);
     return true; // a key from another version
 }
 
@@ -84,6 +145,19 @@ int writeDurably(const std::string& path, const std::string& text)
     return failure;
 }
 
+std::string bindingsText(const cActionBindings& bindings)
+{
+    std::string text;
+    for (const cBinding& binding : bindings.keys)
+        if (binding.kind != eBindingKind::none) text += bindingName(binding) + " ";
+    text += "|";
+    for (const cBinding& binding : bindings.pad)
+        if (binding.kind != eBindingKind::none) text += " " + bindingName(binding);
+    return text;
+}
+
+const char* onOff(bool on) { return on ? "on" : "off"; }
+
 } // namespace
 
 cSettings parseSettings(std::istream& text, std::string& note)
@@ -104,12 +178,23 @@ cSettings parseSettings(std::istream& text, std::string& note)
 
 std::string formatSettings(const cSettings& settings)
 {
-    char text[200];
+    char text[400];
     std::snprintf(text, sizeof text,
-                  "# Glimmerdash settings\nmusic_volume=%.1f\neffects_volume=%.1f\nwindow_mode=%s\nrenderer=%s\n",
+                  "# Glimmerdash settings\nmusic_volume=%.1f\neffects_volume=%.1f\nwindow_mode=%s\n"
+                  "renderer=%s\ngame_speed=%d\nlonger_time=%s\nsturdy_crayon=%s\ncalm_effects=%s\n",
                   settings.musicVolume, settings.effectsVolume, settings.fullscreen ? "fullscreen" : "window",
-                  rendererName(settings.renderer));
-    return text;
+                  rendererName(settings.renderer), settings.aids.gameSpeedPercent, onOff(settings.aids.longerTime),
+                  onOff(settings.aids.sturdyCrayon), onOff(settings.aids.calmEffects));
+    std::string all = text;
+    for (int s = 0; s < kSeats; ++s) {
+        for (int a = 0; a < kActions; ++a) {
+            const auto seat = static_cast<eSeat>(s);
+            const auto action = static_cast<eAction>(a);
+            all += std::string("control.") + seatName(seat) + "." + actionName(action) + "=" +
+                   bindingsText(settings.controls.of(seat, action)) + "\n";
+        }
+    }
+    return all;
 }
 
 cSettings loadSettings(const std::string& path)

@@ -1,19 +1,24 @@
-// The player's settings that outlive a run: the two volumes, the window mode and the renderer, kept as key=value lines
+// The player's settings that outlive a run: the two volumes, the window mode, the renderer, the control
+// table and the play aids, kept as key=value lines
 // in a small text file. Reading is lenient (anything missing or unreadable keeps its default) and
 // writing is atomic (a temporary file, on disk before it is renamed over the old one), so neither a crash
 // nor a power cut leaves half a file.
 #pragma once
 
-#include "platform/renderer_choice.h"
-
 #include <istream>
 #include <string>
+
+#include "game/play_aids.h"
+#include "platform/control_table.h"
+#include "platform/renderer_choice.h"
 
 struct cSettings {
     float musicVolume = 1.0f; // 0..1 in steps of 0.1, as the options screen sets it
     float effectsVolume = 1.0f;
     bool fullscreen = true;
     eRenderer renderer = eRenderer::automatic; // chosen by what the machine has unless named
+    cControlTable controls = defaultControls();
+    cPlayAids aids;
 };
 
 // Values from the text; unknown keys are skipped. Problems are described in note (empty when none).

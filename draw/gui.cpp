@@ -72,8 +72,8 @@ void cGUIManager::clear() { buttons.clear(); }
 
 void cGUIManager::update()
 {
-    if (const int step = gInput->padMenuStep(); step != 0) selectNextButton(step);
-    if (gInput->wasPadConfirmPressed()) clickUnderCursor();
+    if (const int step = gInput->menuStep(); step != 0) selectNextButton(step);
+    if (gInput->wasActionPressed(eAction::menuPress)) clickUnderCursor();
     const cMousePoint mouse = cursorPosition();
     if (gInput->wasButtonPressed(kLeftButton))
         pressUnderCursor(mouse.x, mouse.y);

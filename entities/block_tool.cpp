@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr unsigned kDrawButton = 0; // left mouse button
-
 std::int16_t lowHalf(std::uint32_t packed) { return static_cast<std::int16_t>(packed & 0xFFFF); }
 
 std::int16_t highHalf(std::uint32_t packed) { return static_cast<std::int16_t>(packed >> 16); }
@@ -27,7 +25,7 @@ bool cBlockTool::update()
     if (!player || player->isDead()) {
         return false;
     }
-    if (!gInput->isButtonDown(kDrawButton)) {
+    if (!gInput->isActionDown(eAction::draw)) {
         return false;
     }
     player->idleTimer.restart(); // drawing is activity: no refills while the button is held

@@ -5,6 +5,7 @@
 #include "draw/sprite_pool.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "platform/sound.h"
 
 cSpritePool* spritePoolForEntities = nullptr;
@@ -67,7 +68,7 @@ void cEntity::configureDeathEffect()
     deathEffect->initialSpeed = kPuffSpeed;
     deathEffect->limited = true;
     deathEffect->visible = false;
-    deathEffect->setCount(kPuffParticles);
+    deathEffect->setCount(calmedParticleCount(kPuffParticles));
 }
 
 void cEntity::refreshCircleX() { circle.centreX = static_cast<float>(boxX + boxW / 2); }

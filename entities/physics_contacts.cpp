@@ -4,6 +4,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "level/collectible.h"
 
 namespace {
@@ -42,7 +43,7 @@ void cPhysics::playerVsEnemies() const
         }
         if (player->powerUp == colorRed) {
             burn(enemy);
-        } else {
+        } else if (!gPlayAids.sturdyCrayon) {
             player->jumping = false;
             player->setDead(true);
         }

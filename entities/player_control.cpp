@@ -1,7 +1,7 @@
-// The keyboard control steps of the crayons: normal, on slippery ground, and the two arena
-// players. They run inside the physics step, so the velocities they set move the next frame.
+// The control steps of the crayons: normal, on slippery ground, and the two arena players. They read the
+// players' actions, never the devices, and run inside the physics step, so the velocities they set move
+// the next frame.
 #include <cmath>
-#include <initializer_list>
 
 #include "draw/sprite.h"
 #include "entities/block_tool.h"
@@ -12,7 +12,6 @@
 #include "level/floor.h"
 #include "level/tile.h"
 #include "platform/input.h"
-#include "platform/key_codes.h"
 
 namespace {
 
@@ -24,32 +23,6 @@ constexpr float kArenaFrictionShare = 0.5f; // of the player's acceleration
 constexpr float kRefillIdleS = 1.0f;
 constexpr float kSlipperyRefillIdleS = 4.0f;
 constexpr int kDugTileIndex = 95;
-
-using tKeys = std::initializer_list<unsigned char>;
-
-const tKeys kJumpKeys = {kKeyW, kKeySpace, kKeyArrowUp};
-const tKeys kLeftKeys = {kKeyA, kKeyArrowLeft};
-const tKeys kRightKeys = {kKeyD, kKeyArrowRight};
-const tKeys kDigKeys = {kKeyS, kKeyArrowDown};
-
-struct cArenaKeys {
-    unsigned char jump;
-    unsigned char left;
-    unsigned char right;
-};
-
-constexpr cArenaKeys kArenaPlayer1Keys = {kKeyW, kKeyA, kKeyD};
-constexpr cArenaKeys kArenaPlayer2Keys = {kKeyArrowUp, kKeyArrowLeft, kKeyArrowRight};
-
-bool anyDown(const cInput& input, tKeys keys)
-{
-    for (unsigned char key : keys) {
-        if (input.isKeyDown(key)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool onGround(const cPlayer* p) { return gPhysics->isOnGround(p); }
 
@@ -89,9 +62,9 @@ void showJumpWhileRising(cPlayer* p)
     }
 }
 
-void fireCheat(const cInput& input, cPlayer* p)
+void fireShortcut(const cInput& input, cPlayer* p)
 {
-    if (input.isKeyDown(kKeyF) && input.isKeyDown(kKeyH)) {
+    if (input.isActionDown(eAction::fire)) {
         p->setPowerUp(colorRed);
     }
 }
@@ -154,26 +127,46 @@ void refillWhileIdle(const cPlayer* p, float idleSeconds)
     }
 }
 
-void controlArenaPlayer(const cInput& input, cPlayer* p, const cArenaKeys& keys)
+struct cSteering {
+    bool left;
+    bool right;
+};
+
+cSteering steering(const cInput& input, eSeat seat)
 {
-    jumpControl(p, input.isKeyDown(keys.jump));
-    const bool left = input.isKeyDown(keys.left);
-    const bool right = input.isKeyDown(keys.right);
-    if (left) {
-        p->accelX = accelerationToward(p->velocityX, -1.0f, p->acceleration);
+    return {input.isActionDown(eAction::left, seat), input.isActionDown(eAction::right, seat)};
+}
+
+// Each held direction pushes (-1 left, +1 right; right last, so it wins), stops against a wall on that side
+// (the side follows the direction held, even when purple turns the push round), faces and runs. False when
+// neither is held.
+template <class Push>
+bool steer(cPlayer* p, cSteering held, Push push)
+{
+    if (held.left) {
+        push(-1.0f);
         if (gPhysics->isBlockedLeft(p)) {
             p->velocityX = 0.0f;
         }
         faceAndRun(p, true);
     }
-    if (right) {
-        p->accelX = accelerationToward(p->velocityX, 1.0f, p->acceleration);
+    if (held.right) {
+        push(1.0f);
         if (gPhysics->isBlockedRight(p)) {
             p->velocityX = 0.0f;
         }
         faceAndRun(p, false);
     }
-    if (!left && !right) {
+    return held.left || held.right;
+}
+
+void controlArenaPlayer(const cInput& input, cPlayer* p, eSeat seat)
+{
+    jumpControl(p, input.isActionDown(eAction::jump, seat));
+    const bool moving = steer(p, steering(input, seat), [p](float direction) {
+        p->accelX = accelerationToward(p->velocityX, direction, p->acceleration);
+    });
+    if (!moving) {
         if (onGround(p)) {
             standIdle(p);
         }
@@ -187,33 +180,19 @@ void controlArenaPlayer(const cInput& input, cPlayer* p, const cArenaKeys& keys)
 void cInput::controlPlayer()
 {
     cPlayer* p = gGame->player1;
-    const bool swapped = p->powerUp == colorPurple;
-    jumpControl(p, anyDown(*this, kJumpKeys));
-    const bool left = anyDown(*this, kLeftKeys);
-    const bool right = anyDown(*this, kRightKeys);
-    // The side test follows the key held, even when purple swaps the direction.
-    if (left) {
-        p->velocityX = swapped ? kRunVelocity : -kRunVelocity;
+    const float turn = p->powerUp == colorPurple ? -1.0f : 1.0f;
+    jumpControl(p, isActionDown(eAction::jump));
+    const bool moving = steer(p, steering(*this, eSeat::player), [p, turn](float direction) {
+        p->velocityX = direction * turn * kRunVelocity;
         p->accelX = 0.0f;
-        if (gPhysics->isBlockedLeft(p)) {
-            p->velocityX = 0.0f;
-        }
-        faceAndRun(p, true);
+    });
+    if (moving) {
         p->idleTimer.restart();
     }
-    if (right) {
-        p->velocityX = swapped ? -kRunVelocity : kRunVelocity;
-        p->accelX = 0.0f;
-        if (gPhysics->isBlockedRight(p)) {
-            p->velocityX = 0.0f;
-        }
-        faceAndRun(p, false);
-        p->idleTimer.restart();
-    }
-    if (p->powerUp == colorBrown && anyDown(*this, kDigKeys) && onGround(p)) {
+    if (p->powerUp == colorBrown && isActionDown(eAction::dig) && onGround(p)) {
         digUnderFeet(p);
     }
-    if (!left && !right) {
+    if (!moving) {
         p->velocityX = 0.0f;
         if (onGround(p)) {
             standIdle(p);
@@ -223,45 +202,32 @@ void cInput::controlPlayer()
             refillWhileIdle(p, kRefillIdleS);
         }
     }
-    fireCheat(*this, p);
+    fireShortcut(*this, p);
     showJumpWhileRising(p);
 }
 
 void cInput::controlPlayerSlippery()
 {
     cPlayer* p = gGame->player1;
-    // Purple swaps the direction of the push, not the side test.
+    // Purple turns the push round, not the side test.
     const float turn = p->powerUp == colorPurple ? -1.0f : 1.0f;
-    jumpControl(p, anyDown(*this, kJumpKeys));
-    const bool left = anyDown(*this, kLeftKeys);
-    const bool right = anyDown(*this, kRightKeys);
-    if (left) {
-        p->accelX = accelerationToward(p->velocityX, -turn, kSlipperyAcceleration);
-        if (gPhysics->isBlockedLeft(p)) {
-            p->velocityX = 0.0f;
-        }
-        faceAndRun(p, true);
-    }
-    if (right) {
-        p->accelX = accelerationToward(p->velocityX, turn, kSlipperyAcceleration);
-        if (gPhysics->isBlockedRight(p)) {
-            p->velocityX = 0.0f;
-        }
-        faceAndRun(p, false);
-    }
-    if (!left && !right) {
+    jumpControl(p, isActionDown(eAction::jump));
+    const bool moving = steer(p, steering(*this, eSeat::player), [p, turn](float direction) {
+        p->accelX = accelerationToward(p->velocityX, direction * turn, kSlipperyAcceleration);
+    });
+    if (!moving) {
         if (onGround(p)) {
             standIdle(p);
             refillWhileIdle(p, kSlipperyRefillIdleS);
         }
         applyFriction(p, kSlipperyFriction);
     }
-    fireCheat(*this, p);
+    fireShortcut(*this, p);
     showJumpWhileRising(p);
 }
 
 void cInput::controlArenaPlayers()
 {
-    controlArenaPlayer(*this, gGame->player1, kArenaPlayer1Keys);
-    controlArenaPlayer(*this, gGame->player2, kArenaPlayer2Keys);
+    controlArenaPlayer(*this, gGame->player1, eSeat::arenaLeft);
+    controlArenaPlayer(*this, gGame->player2, eSeat::arenaRight);
 }

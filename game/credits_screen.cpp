@@ -110,7 +110,7 @@ void cGame::enterCredits()
 
 void cGame::updateCredits()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
     gGUI->update();
     flyRocket();
 }

@@ -5,8 +5,10 @@
 #include "app/timer.h"
 #include "app/world_clock.h"
 #include "draw/particle_effect_manager.h"
+#include "game/play_aids.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -18,7 +20,7 @@ const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
 const char kPresentSection[] = "PRESENT"; // rasterising the recorded frame and showing it
 
-bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1; }
+bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterControls && state % 2 == 1; }
 
 // The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
 constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
@@ -53,6 +55,7 @@ void cGame::runEnterHandler()
     case kStateEnterSplash: enterSplash(); break;
     case kStateEnterTitle: enterTitle(); break;
     case kStateEnterOptions: enterOptions(); break;
+    case kStateEnterControls: enterControls(); break;
     case kStateEnterPrompt: enterPrompt(); break;
     case kStateEnterCredits: enterCredits(); break;
     case kStateEnterWin: enterWin(); break;
@@ -79,6 +82,9 @@ void cGame::afterEnter()
     setMasterVolume(1.0f);
     paused = false;
     thawWorldClock();
+    // Only a slower clock slows everything evenly: counters and gravity count frames, movement measures time.
+    const bool slowed = isLevelState(state) && gPlayAids.gameSpeedPercent != 100;
+    setClockRate(slowed ? gPlayAids.gameSpeedPercent / 100.0 : 1.0);
 }
 
 void cGame::update()
@@ -102,6 +108,7 @@ void cGame::dispatchUpdate()
     case kStateSplash: updateSplash(); break;
     case kStateTitle: updateTitle(); break;
     case kStateOptions: updateOptions(); break;
+    case kStateControls: updateControls(); break;
     case kStatePrompt: updatePrompt(); break;
     case kStateCredits: updateCredits(); break;
     case kStateWin: updateWin(); break;
@@ -134,6 +141,10 @@ void cGame::dispatchRender()
         break;
     case kStateOptions:
         renderOptions();
+        cursor->draw();
+        break;
+    case kStateControls:
+        renderControls();
         cursor->draw();
         break;
     case kStatePrompt:

@@ -51,6 +51,8 @@ enum eGameState : int {
     kStateEnterBonusStage3 = 25,
     kStateStage3 = 26,
     kStateEnterStage3 = 27,
+    kStateControls = 28, // the Controls screen with its pages, the assists among them
+    kStateEnterControls = 29,
 };
 
 constexpr int kWipeTileCount = 6;
@@ -59,6 +61,13 @@ constexpr int kMaxLivesFromPoints = 5;
 constexpr int kPointsPerLife = 1000;
 constexpr tColor kBlackPowerUp = 0xFF000000; // the warp power-up's colour
 constexpr tSoundId kNoSound = 0;
+
+// Whether an assist was on in any frame of play: of the current stage attempt, and of the game since the
+// prompt. Whatever keeps times or scores reads these.
+struct cAssistMarks {
+    bool stage = false;
+    bool game = false;
+};
 
 class cGame {
 public:
@@ -83,6 +92,7 @@ public:
     cStageFacts stageFacts; // of the level being played, set by its set-up
     cArenaRounds arenaRounds;
     bool paused = false;
+    cAssistMarks assisted;
     bool cameraPlaced = false; // the level's camera has followed the player once since the level was entered
     bool updating = false;     // inside update(), where the first transition written in the frame wins
     bool wipeActive = false;
@@ -142,6 +152,9 @@ public:
     void enterOptions();
     void updateOptions();
     void renderOptions();
+    void enterControls();
+    void updateControls();
+    void renderControls();
     void enterPrompt();
     void updatePrompt();
     void renderPrompt();
@@ -193,6 +206,8 @@ extern cGame* gGame;
 // Transition functions: plain functions so they can be stored as button and trigger actions.
 void goTitle();
 void goOptions();
+void goControls();
+void goAssists();
 void goPrompt();
 void goCredits();
 void quitGame();

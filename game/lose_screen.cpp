@@ -23,7 +23,7 @@ void cGame::enterLose()
 
 void cGame::updateLose()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
     gGUI->update();
 }
 

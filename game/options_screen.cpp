@@ -37,9 +37,18 @@ const cOptionsButton kVolumeButtons[] = {
     {"+", effectsUp, 340, 205, kEffectsLabelColor},
 };
 
+// Clear of the volume rows and Main Menu: the right half of the screen is empty.
+constexpr int kControlsButtonX = 560;
+constexpr int kControlsButtonY = 150;
+constexpr int kAssistsButtonY = 205;
+
 void addOptionsButtons()
 {
     addMainMenuButton();
+    gGUI->addButton("Controls", goControls, kControlsButtonX, kControlsButtonY, kMenuButtonImage, kMenuButtonSize,
+                    kMenuButtonSize);
+    gGUI->addButton("Assists", goAssists, kControlsButtonX, kAssistsButtonY, kMenuButtonImage, kMenuButtonSize,
+                    kMenuButtonSize);
     for (const cOptionsButton& b : kVolumeButtons) {
         cGUIButton& button =
             gGUI->addButton(b.label, b.callback, b.x, b.y, kSmallButtonImage, kSmallButtonWidth, kSmallButtonHeight);
@@ -76,7 +85,7 @@ void cGame::enterOptions()
 
 void cGame::updateOptions()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
     gGUI->update();
 }
 

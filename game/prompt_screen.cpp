@@ -19,6 +19,7 @@ constexpr int kGoButtonY = 450; // px
 void cGame::enterPrompt()
 {
     releaseForScreen(kPromptRelease);
+    assisted.game = false; // a new game starts here
     backdrop1->setImage(loadWholeImage("prompt_screen.png"));
     backdrop1->setPosition(0.0f, 0.0f);
     gFonts->loadFont("Galapogos BRK.ttf", false, 24, false, false);
@@ -29,8 +30,8 @@ void cGame::enterPrompt()
 
 void cGame::updatePrompt()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
-    if (gInput->wasKeyPressed(kKeyReturn)) startPractice();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
+    if (gInput->wasActionPressed(eAction::start)) startPractice();
     gGUI->update();
     entities->updateAll();
 }

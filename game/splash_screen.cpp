@@ -56,7 +56,9 @@ void cGame::updateSplash()
     slideTopLogo(*backdrop1);
     slideSideLogo(*backdrop2);
     const float shown = secondsShown();
-    if (gInput->anyKeyPressed() || gInput->anyButtonPressed() || shown > kSplashSeconds) goTitle();
+    if (gInput->anyKeyPressed() || gInput->anyButtonPressed() || gInput->anyPadButtonPressed() ||
+        shown > kSplashSeconds)
+        goTitle();
 }
 
 void cGame::renderSplash()

@@ -4,6 +4,7 @@
 #include "draw/gui.h"
 #include "draw/particle_effect_manager.h"
 #include "game/front_end.h"
+#include "game/play_aids.h"
 #include "game/volume_slider.h"
 #include "level/tile.h"
 #include "platform/fonts.h"
@@ -67,7 +68,7 @@ void finishBurst(cParticleEffect& effect, const cBurst& burst)
     effect.fade = kBurstFade;
     if (burst.colorJitter != kKeepJitter) effect.colorJitter = static_cast<std::uint8_t>(burst.colorJitter);
     effect.setArea(0, 0, 1, 1);
-    effect.setCount(burst.count);
+    effect.setCount(calmedParticleCount(burst.count));
 }
 
 void createFireworks()
@@ -124,11 +125,11 @@ void cGame::enterTitle()
 
 void cGame::updateTitle()
 {
-    // A pad's Start stands for Escape, which pauses a level; on the title it must not quit the game: a pad
-    // player leaves through the Quit button.
-    if (gInput->wasKeyPressed(kKeyEscape) && !gInput->isPadButtonDown(ePadButton::start)) quitGame();
-    if (gInput->wasKeyPressed(kKeyReturn)) goPrompt();
-    if (gInput->isButtonDown(kMouseLeft)) rearmFireworksAtCursor();
+    // A pad never quits from here: its Start and back buttons stand for Escape elsewhere, and a pad player
+    // leaves through the Quit button.
+    if (gInput->wasActionPressed(eAction::menuBack) && !gInput->anyPadButtonPressed()) quitGame();
+    if (gInput->wasActionPressed(eAction::start)) goPrompt();
+    if (gInput->isActionDown(eAction::draw)) rearmFireworksAtCursor();
     gGUI->update();
 }
 

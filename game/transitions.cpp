@@ -3,6 +3,7 @@
 
 #include "app/main_loop.h"
 #include "app/timer_ex.h"
+#include "game/controls_screen.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ void goScreen(int enterState)
 
 void goTitle() { goScreen(kStateEnterTitle); }
 void goOptions() { goScreen(kStateEnterOptions); }
+void goControls()
+{
+    showControlsPage(eControlsPage::player);
+    goScreen(kStateEnterControls);
+}
+void goAssists()
+{
+    showControlsPage(eControlsPage::assists);
+    goScreen(kStateEnterControls);
+}
 void goPrompt() { goScreen(kStateEnterPrompt); }
 void goCredits() { goScreen(kStateEnterCredits); }
 void quitGame() { gRunning = false; }

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr destRect kAssistedMarkArea = {0, 395, 800, 430}; // between the score and the Main Menu button
+
 constexpr unsigned kClickBurstId = 2;
 constexpr unsigned kSparkleParticles = 50;
 constexpr unsigned kClickBurstParticles = 600;
@@ -59,7 +61,7 @@ void coolDownAndBurst()
     cFrontEndMemory& memory = frontEndMemory();
     if (memory.winThreshold == kThresholdUnset) memory.winThreshold = drawThreshold();
     if (memory.winCoolDown > 0) memory.winCoolDown -= kCoolDownStep;
-    if (memory.winCoolDown < memory.winThreshold && gInput->wasButtonPressed(kMouseLeft)) {
+    if (memory.winCoolDown < memory.winThreshold && gInput->wasActionPressed(eAction::draw)) {
         memory.winThreshold = drawThreshold();
         burstAtCursor();
         memory.winCoolDown = kWinCoolDownStart;
@@ -82,7 +84,7 @@ void cGame::enterWin()
 
 void cGame::updateWin()
 {
-    if (gInput->wasKeyPressed(kKeyEscape)) goTitle();
+    if (gInput->wasActionPressed(eAction::menuBack)) goTitle();
     coolDownAndBurst();
     gGUI->update();
     entities->updateAll();
@@ -98,4 +100,6 @@ void cGame::renderWin()
     drawLegalNotice(colorWhite);
     const std::string scoreText = "Your Final Score Is:\n\n\n " + std::to_string(score);
     drawShadowed(kFont1, scoreText.c_str(), kScoreArea, kTitleTextColor, kTitleShadowColor, kFormatCentred);
+    if (assisted.game)
+        drawShadowed(kFont2, "Assisted run", kAssistedMarkArea, kTitleTextColor, kTitleShadowColor, kFormatCentred);
 }

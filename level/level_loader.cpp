@@ -10,6 +10,7 @@
 #include "draw/particle_effect.h"
 #include "draw/particle_effect_manager.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "game/volume_slider.h"
 #include "level/level_end.h"
 #include "level/level_file.h"
@@ -81,7 +82,7 @@ void createExit(cGame& game, const cLevelFile& level)
     effect->setAnimated(false);
     effect->setPosition(static_cast<float>(level.exitX), static_cast<float>(level.exitY));
     effect->setWorldSpace(true);
-    effect->setCount(kExitParticleCount);
+    effect->setCount(calmedParticleCount(kExitParticleCount));
     game.levelEndEffect = effect;
 }
 

@@ -12,6 +12,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "level/arena_marks.h"
 #include "level/block_gauge.h"
 #include "level/camera.h"
@@ -23,7 +24,6 @@
 #include "level/tile_map.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/key_codes.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void runWorldFrame(cGame& game)
     gPhysics->update();
     updateCollectibles(game);
     if (game.state == kStateArena && gPhysics->arenaMatchOver()) game.arenaRounds.roundOver(roundWinner(game));
-    if (game.state == kStatePractice && gInput->wasKeyPressed(kKeyReturn)) startStage1();
+    if (game.state == kStatePractice && gInput->wasActionPressed(eAction::start)) startStage1();
     tintWithPlayerColour(game);
 }
 
@@ -160,13 +160,14 @@ void cGame::levelUpdate()
 {
     cProfileScope section("LEVEL UPDATE");
     if (!player1) return; // no level has been built: a state outside the table
-    if (gInput->wasKeyPressed(kKeyEscape)) {
+    if (gInput->wasActionPressed(eAction::pause)) {
         if (paused)
             resume();
         else
             pauseWhereThePlayerIs(*this);
     }
     if (gInput->lostFocus() && !paused) pauseWhereThePlayerIs(*this); // the pause menu waits for the player's return
+    if (gPlayAids.assisted()) assisted = {true, true};
     // While the arena's winner card shows, the round is over: the fallen crayon does not die for it.
     if (!arenaRounds.cardShowing()) {
         killOnTimeOutOrFall(*this);

@@ -8,6 +8,7 @@
 #include "entities/enemy_spawn.h"
 #include "entities/entity_manager.h"
 #include "entities/player.h"
+#include "game/play_aids.h"
 #include "level/collectible.h"
 #include "level/floor.h"
 #include "level/power_up.h"
@@ -76,7 +77,8 @@ void setupSingleStage(cGame& game, const cStageSetup& stage)
     game.stageFacts = stage.facts;
     if (stage.awardsLives) game.awardLives();
     game.setupHud();
-    game.countdown->restart(stage.timeLimitSeconds);
+    game.countdown->restart(gPlayAids.longerTime ? stage.timeLimitSeconds * kLongerTimeFactor : stage.timeLimitSeconds);
+    game.assisted.stage = false;
     game.levelTimer->restart(0.0f);
     game.setupPauseMenu();
     if (stage.practice) {

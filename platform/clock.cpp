@@ -10,6 +10,18 @@ namespace {
 
 bool gVirtual = false;
 std::int64_t gVirtualTicks = 0;
+double gRate = 1.0;
+std::int64_t gUnderlyingBase = 0; // underlying and scaled counter when the rate last changed
+std::int64_t gScaledBase = 0;
+
+std::int64_t underlyingNow() { return gVirtual ? gVirtualTicks : systemCounterNow(); }
+
+void resetRate()
+{
+    gRate = 1.0;
+    gUnderlyingBase = 0;
+    gScaledBase = 0;
+}
 
 std::int64_t secondsToTicks(double seconds)
 {
@@ -18,7 +30,19 @@ std::int64_t secondsToTicks(double seconds)
 
 } // namespace
 
-std::int64_t counterNow() { return gVirtual ? gVirtualTicks : systemCounterNow(); }
+std::int64_t counterNow()
+{
+    const std::int64_t passed = underlyingNow() - gUnderlyingBase;
+    return gScaledBase + (gRate == 1.0 ? passed : static_cast<std::int64_t>(static_cast<double>(passed) * gRate));
+}
+
+void setClockRate(double rate)
+{
+    if (rate == gRate) return;
+    gScaledBase = counterNow();
+    gUnderlyingBase = underlyingNow();
+    gRate = rate;
+}
 
 std::int64_t counterFrequency() { return systemCounterFrequency(); }
 
@@ -26,9 +50,14 @@ void useVirtualClock()
 {
     if (!gVirtual) gVirtualTicks = systemCounterNow();
     gVirtual = true;
+    resetRate();
 }
 
-void useRealClock() { gVirtual = false; }
+void useRealClock()
+{
+    gVirtual = false;
+    resetRate();
+}
 
 bool usingVirtualClock() { return gVirtual; }
 
@@ -38,6 +67,7 @@ void advanceVirtualClockTicks(std::int64_t ticks) { gVirtualTicks += ticks; }
 
 void sleepSeconds(double seconds)
 {
+    seconds /= gRate;
     if (gVirtual) {
         advanceVirtualClock(seconds);
         return;

@@ -13,5 +13,10 @@ bool usingVirtualClock();
 void advanceVirtualClock(double seconds);
 void advanceVirtualClockTicks(std::int64_t ticks);
 
-// Real clock: the thread sleeps. Virtual clock: the virtual time moves on by that much instead.
+// How fast the counter runs against the real (or virtual) one: 1 as made, 0.5 at half speed. A change keeps
+// the counter continuous; at 1 the counter is the underlying one, tick for tick, offset by the slow time.
+void setClockRate(double rate);
+
+// Real clock: the thread sleeps (longer at a slower rate, so that the counter moves on by `seconds`). Virtual clock:
+// the virtual time moves on by that much instead.
 void sleepSeconds(double seconds);

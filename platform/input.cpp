@@ -47,6 +47,7 @@ void cInput::update()
     std::memcpy(prevKeys, keys, sizeof keys);
     prevMouseState = mouseState;
     prevPads = pads;
+    prevActions = actions;
     cInputSnapshot snapshot;
     if (readSnapshot(snapshot)) {
         takeSnapshot(snapshot);
@@ -69,18 +70,21 @@ bool cInput::readSnapshot(cInputSnapshot& snapshot)
 void cInput::takeSnapshot(cInputSnapshot& snapshot)
 {
     pads = snapshot.pads;
-    applyPadControls(snapshot);
+    applyPadCursor(snapshot);
     for (std::size_t code = 0; code < static_cast<std::size_t>(kKeyCodes); ++code) {
         keysPressed[code] = snapshot.keysPressed[code];
-        keys[code] = snapshot.keysPressed[code] ? kKeyDown : snapshot.keys[code];
+        if (snapshot.keysPressed[code]) snapshot.keys[code] = kKeyDown;
+        keys[code] = snapshot.keys[code];
     }
     mouseState.lX = snapshot.mouseDx;
     mouseState.lY = snapshot.mouseDy;
     mouseState.lZ = 0;
     for (std::size_t button = 0; button < static_cast<std::size_t>(kMouseButtons); ++button) {
         buttonsPressed[button] = snapshot.buttonsPressed[button];
-        mouseState.buttons[button] = snapshot.buttonsPressed[button] ? kKeyDown : snapshot.buttons[button];
+        if (snapshot.buttonsPressed[button]) snapshot.buttons[button] = kKeyDown;
+        mouseState.buttons[button] = snapshot.buttons[button];
     }
+    actions = readActions(snapshot, gControls);
     focusLost = snapshot.focusLost;
 }
 
@@ -92,6 +96,7 @@ void cInput::releaseEverything()
     mouseState = cMouseState{};
     std::fill(std::begin(buttonsPressed), std::end(buttonsPressed), false);
     pads = tPads{};
+    actions = cActionFrame{};
     focusLost = true;
 }
 
@@ -150,26 +155,41 @@ std::uint32_t cInput::getMouseDelta() const
     return (static_cast<std::uint32_t>(mouseState.lY) << 16) | (static_cast<std::uint32_t>(mouseState.lX) & 0xFFFF);
 }
 
-int cInput::padMenuStep() const
+bool cInput::anyPadButtonPressed() const
 {
     for (size_t i = 0; i < pads.size(); ++i) {
-        const int direction = padMenuDirection(pads[i]);
-        if (direction != 0 && direction != padMenuDirection(prevPads[i])) return direction;
-    }
-    return 0;
-}
-
-bool cInput::wasPadConfirmPressed() const
-{
-    for (size_t i = 0; i < pads.size(); ++i) {
-        if (pads[i].isDown(ePadButton::a) && !prevPads[i].isDown(ePadButton::a)) return true;
+        if (pads[i].connected && (pads[i].buttons & ~prevPads[i].buttons) != 0) return true;
     }
     return false;
 }
 
-bool cInput::isPadButtonDown(ePadButton button) const
+bool cInput::isActionDown(eAction action, eSeat seat) const { return actions.isHeld(seat, action); }
+
+bool cInput::wasActionPressed(eAction action, eSeat seat) const
 {
-    for (const cPadState& pad : pads)
-        if (pad.connected && pad.isDown(button)) return true;
-    return false;
+    return actions.isHeld(seat, action) && (!prevActions.isHeld(seat, action) || actions.isTapped(seat, action));
+}
+
+// Previous first, so that a stick pushed up and sideways at once still moves one way.
+int cInput::menuStep() const
+{
+    if (wasActionPressed(eAction::menuPrevious)) return -1;
+    return wasActionPressed(eAction::menuNext) ? 1 : 0;
+}
+
+bool cInput::newlyPressed(cBinding& pressed) const
+{
+    for (unsigned code = 1; code < static_cast<unsigned>(kKeyCodes); ++code) {
+        if (wasKeyPressed(code)) {
+            pressed = {eBindingKind::key, static_cast<std::uint8_t>(code), 0};
+            return true;
+        }
+    }
+    for (unsigned button = 0; button < kTrackedButtons; ++button) {
+        if (wasButtonPressed(button)) {
+            pressed = {eBindingKind::mouseButton, static_cast<std::uint8_t>(button), 0};
+            return true;
+        }
+    }
+    return newPadInput(pads, prevPads, pressed);
 }

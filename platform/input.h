@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/actions.h"
+#include "platform/control_table.h"
 #include "platform/input_source.h"
 #include "platform/key_codes.h"
 #include "platform/result.h"
@@ -40,11 +42,15 @@ public:
     bool anyButtonPressed() const;
     std::uint32_t getCursor() const;     // (y << 16) | x
     std::uint32_t getMouseDelta() const; // (lY << 16) | (lX & 0xFFFF)
-    // Pads in menus: a newly pushed direction (-1 previous, +1 next button, 0 none) and a new A press.
-    int padMenuStep() const;
-    bool wasPadConfirmPressed() const;
-    // The button is down on any connected pad.
-    bool isPadButtonDown(ePadButton button) const;
+    bool anyPadButtonPressed() const;
+    // Actions, as the control table reads them from the devices: held now, and went down in this frame.
+    bool isActionDown(eAction action, eSeat seat = eSeat::player) const;
+    bool wasActionPressed(eAction action, eSeat seat = eSeat::player) const;
+    // The menus' move: -1 to the previous button, +1 to the next, 0 none.
+    int menuStep() const;
+    // The first key, mouse button or pad input that went down in this frame (the Controls screen's capture);
+    // false when none did.
+    bool newlyPressed(cBinding& pressed) const;
     // The window has no focus, or lost it since the previous frame.
     bool lostFocus() const { return focusLost; }
 
@@ -52,6 +58,10 @@ public:
     void controlPlayer();
     void controlPlayerSlippery();
     void controlArenaPlayers();
+
+    // This frame's actions and the previous frame's; a replay may put recorded actions here after update().
+    cActionFrame actions;
+    cActionFrame prevActions;
 
     cWindow* window = nullptr; // non-null once initialised
     std::unique_ptr<cInputDevice> device;

@@ -4,22 +4,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/key_names.h"
 #include "platform/screen_size.h"
 
 namespace {
-
-struct cKeyName {
-    const char* name;
-    int code;
-};
-
-// clang-format off
-constexpr cKeyName kKeyNames[] = {
-    {"ESCAPE", 0x01}, {"RETURN", 0x1C}, {"W", 0x11},     {"A", 0x1E},    {"S", 0x1F},
-    {"D", 0x20},      {"F", 0x21},      {"H", 0x23},     {"SPACE", 0x39}, {"UP", 0xC8},
-    {"LEFT", 0xCB},   {"RIGHT", 0xCD},  {"DOWN", 0xD0},
-};
-// clang-format on
 
 bool parseNumber(const std::string& text, int& value)
 {
@@ -47,15 +35,6 @@ bool parseFrames(const std::string& text, int& first, int& last)
 std::string withoutComment(const std::string& line) { return line.substr(0, line.find('#')); }
 
 } // namespace
-
-int keyCodeByName(const std::string& name)
-{
-    for (const cKeyName& key : kKeyNames)
-        if (name == key.name) return key.code;
-    int code = -1;
-    if (name.rfind("0x", 0) == 0 && parseNumber(name, code) && code >= 0 && code < kKeyCodes) return code;
-    return -1;
-}
 
 bool cInputScript::parse(std::istream& text, std::string& error)
 {

@@ -9,7 +9,8 @@
 // BUTTON is A B X Y BACK GUIDE START LEFTSTICK RIGHTSTICK LEFTSHOULDER RIGHTSHOULDER DPAD_UP DPAD_DOWN
 // DPAD_LEFT DPAD_RIGHT; AXIS is LEFTX LEFTY RIGHTX RIGHTY TRIGGERLEFT TRIGGERRIGHT. A pad the script names
 // is connected from the first frame.
-// KEY is ESCAPE RETURN W A S D F H SPACE UP LEFT RIGHT DOWN or a key code such as 0x1C.
+// KEY is a key name (ESCAPE RETURN W A S D F H SPACE UP LEFT RIGHT DOWN, the other letters and digits, ...;
+// platform/key_names.cpp) or a key code such as 0x1C.
 // Frames count from 1: the first snapshot read is frame 1.
 #pragma once
 
@@ -76,6 +77,3 @@ private:
     void applyPads(cInputSnapshot& snapshot) const;
     void applyMoves(cInputSnapshot& snapshot);
 };
-
-// The key code for a key name of the script, or -1.
-int keyCodeByName(const std::string& name);

@@ -1,4 +1,4 @@
-// Pad button and axis names for the input script.
+// Pad button and axis names for the input script, the settings file and the Controls screen.
 #include "platform/pad.h"
 
 #include <cstring>
@@ -30,3 +30,7 @@ int indexOf(const char* const (&names)[N], const char* name)
 int padButtonByName(const char* name) { return indexOf(kButtonNames, name); }
 
 int padAxisByName(const char* name) { return indexOf(kAxisNames, name); }
+
+const char* padButtonName(ePadButton button) { return kButtonNames[static_cast<size_t>(button)]; }
+
+const char* padAxisName(ePadAxis axis) { return kAxisNames[static_cast<size_t>(axis)]; }

@@ -54,3 +54,5 @@ using tPads = std::array<cPadState, kPads>;
 // -1 when unknown.
 int padButtonByName(const char* name);
 int padAxisByName(const char* name);
+const char* padButtonName(ePadButton button);
+const char* padAxisName(ePadAxis axis);

@@ -1,27 +1,13 @@
-// Pad to keyboard and mouse translation.
+// The pads' cursor and the Controls screen's capture of a pad input.
 #include "platform/pad_controls.h"
-
-#include "platform/key_codes.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr int kStickPushed = 16000;   // half-way: a stick this far over counts as a held direction
-constexpr int kStickDeadZone = 6000;  // below this a resting stick does not drift the cursor
-constexpr int kCursorSpeed = 10;      // px per frame at full deflection of the right stick
-constexpr int kTriggerPulled = 16000; // half-way pulled
-
-struct cPadKeys {
-    unsigned char left, right, jump, dig;
-};
-
-constexpr cPadKeys kPadKeys[kPads] = {
-    {kKeyA, kKeyD, kKeyW, kKeyS},
-    {kKeyArrowLeft, kKeyArrowRight, kKeyArrowUp, kKeyArrowDown},
-};
-
-int stickDirection(std::int16_t value) { return value <= -kStickPushed ? -1 : (value >= kStickPushed ? 1 : 0); }
+constexpr int kPushed = 16000;       // half-way, as the control table reads it
+constexpr int kStickDeadZone = 6000; // below this a resting stick does not drift the cursor
+constexpr int kCursorSpeed = 10;     // px per frame at full deflection of the right stick
 
 int cursorStep(std::int16_t value)
 {
@@ -29,39 +15,38 @@ int cursorStep(std::int16_t value)
     return value * kCursorSpeed / kPadAxisMax;
 }
 
-void hold(cInputSnapshot& snapshot, unsigned char key, bool down)
-{
-    if (down) snapshot.keys[key] = kKeyDown;
-}
-
-void applyPad(const cPadState& pad, const cPadKeys& keys, cInputSnapshot& snapshot)
-{
-    const int run = stickDirection(pad.axis(ePadAxis::leftX));
-    hold(snapshot, keys.left, pad.isDown(ePadButton::dpadLeft) || run < 0);
-    hold(snapshot, keys.right, pad.isDown(ePadButton::dpadRight) || run > 0);
-    hold(snapshot, keys.jump, pad.isDown(ePadButton::a));
-    hold(snapshot, keys.dig, pad.isDown(ePadButton::b));
-    hold(snapshot, kKeyEscape, pad.isDown(ePadButton::start));
-    hold(snapshot, kKeyReturn, pad.isDown(ePadButton::back));
-    if (pad.axis(ePadAxis::rightTrigger) >= kTriggerPulled) snapshot.buttons[kMouseLeft] = kKeyDown;
-    snapshot.mouseDx += cursorStep(pad.axis(ePadAxis::rightX));
-    snapshot.mouseDy += cursorStep(pad.axis(ePadAxis::rightY));
-}
+int pushed(std::int16_t value) { return value <= -kPushed ? -1 : (value >= kPushed ? 1 : 0); }
 
 } // namespace
 
-void applyPadControls(cInputSnapshot& snapshot)
+void applyPadCursor(cInputSnapshot& snapshot)
 {
-    for (int i = 0; i < kPads; ++i)
-        if (snapshot.pads[static_cast<size_t>(i)].connected)
-            applyPad(snapshot.pads[static_cast<size_t>(i)], kPadKeys[i], snapshot);
+    for (const cPadState& pad : snapshot.pads) {
+        if (!pad.connected) continue;
+        snapshot.mouseDx += cursorStep(pad.axis(ePadAxis::rightX));
+        snapshot.mouseDy += cursorStep(pad.axis(ePadAxis::rightY));
+    }
 }
 
-int padMenuDirection(const cPadState& pad)
+bool newPadInput(const tPads& now, const tPads& before, cBinding& pressed)
 {
-    if (!pad.connected) return 0;
-    if (pad.isDown(ePadButton::dpadUp) || pad.isDown(ePadButton::dpadLeft)) return -1;
-    if (pad.isDown(ePadButton::dpadDown) || pad.isDown(ePadButton::dpadRight)) return 1;
-    const int vertical = stickDirection(pad.axis(ePadAxis::leftY));
-    return vertical != 0 ? vertical : stickDirection(pad.axis(ePadAxis::leftX));
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!now[i].connected) continue;
+        for (int b = 0; b < static_cast<int>(ePadButton::count); ++b) {
+            const auto button = static_cast<ePadButton>(b);
+            if (now[i].isDown(button) && !before[i].isDown(button)) {
+                pressed = {eBindingKind::padButton, static_cast<std::uint8_t>(b), 0};
+                return true;
+            }
+        }
+        for (int a = 0; a < static_cast<int>(ePadAxis::count); ++a) {
+            const auto axis = static_cast<ePadAxis>(a);
+            const int direction = pushed(now[i].axis(axis));
+            if (direction == 0 || direction == pushed(before[i].axis(axis))) continue;
+            pressed = {direction < 0 ? eBindingKind::padAxisLow : eBindingKind::padAxisHigh,
+                       static_cast<std::uint8_t>(a), 0};
+            return true;
+        }
+    }
+    return false;
 }

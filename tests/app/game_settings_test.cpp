@@ -12,7 +12,10 @@ using GameSettings = HeadlessGame;
 
 TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 {
-    applySettings({0.3f, 0.6f, true});
+    cSettings loaded;
+    loaded.musicVolume = 0.3f;
+    loaded.effectsVolume = 0.6f;
+    applySettings(loaded);
     EXPECT_FLOAT_EQ(gGame->musicSlider->value, 0.3f);
     EXPECT_FLOAT_EQ(gGame->effectsSlider->value, 0.6f);
     EXPECT_FLOAT_EQ(gSound->musicGroup->getVolume(), 0.3f);
@@ -24,7 +27,7 @@ TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
 
 TEST_F(GameSettings, OnlyASwitchDuringTheRunChangesTheKeptWindowMode)
 {
-    const cSettings loaded{1.0f, 1.0f, true};
+    const cSettings loaded; // full volumes, full screen
     applySettings(loaded);
     effectsDown();
     gGraphics->fullscreen = false; // started in a window for this run only (--window)

@@ -12,6 +12,16 @@
 
 namespace {
 
+// Settings with these volumes and window mode, everything else at its default.
+cSettings withVolumes(float music, float effects, bool fullscreen)
+{
+    cSettings settings;
+    settings.musicVolume = music;
+    settings.effectsVolume = effects;
+    settings.fullscreen = fullscreen;
+    return settings;
+}
+
 cSettings parseText(const std::string& text, std::string& note)
 {
     std::istringstream in(text);
@@ -40,7 +50,8 @@ protected:
 
 TEST(Settings, RoundTripKeepsEveryValue)
 {
-    const cSettings saved{0.3f, 0.0f, false, eRenderer::opengles2};
+    cSettings saved = withVolumes(0.3f, 0.0f, false);
+    saved.renderer = eRenderer::opengles2;
     std::string note;
     const cSettings read = parseText(formatSettings(saved), note);
     EXPECT_EQ(read.musicVolume, 0.3f);
@@ -87,10 +98,50 @@ TEST(Settings, DamagedLinesKeepTheirDefaultsAndTheRestIsRead)
     }
 }
 
+TEST(Settings, ControlsAndAidsMakeTheRoundTrip)
+{
+    cSettings saved;
+    rebind(saved.controls, {eSeat::player, eAction::jump, false, 1}, {eBindingKind::key, 0x25, 0}); // K
+    rebind(saved.controls, {eSeat::arenaRight, eAction::left, true, 0}, {eBindingKind::padAxisLow, 2, 0});
+    saved.aids = {70, true, true, true};
+    std::string note;
+    const cSettings read = parseText(formatSettings(saved), note);
+    EXPECT_EQ(read.controls, saved.controls);
+    EXPECT_EQ(read.aids, saved.aids);
+    EXPECT_EQ(note, "");
+    EXPECT_EQ(parseText(formatSettings(cSettings{}), note).controls, defaultControls());
+}
+
+// A damaged entry keeps its own default, and only its own: the line after it is still read.
+TEST(Settings, ADamagedControlOrAidFallsBackToItsDefaultWithANote)
+{
+    const cActionBindings defaultJump = defaultControls().of(eSeat::player, eAction::jump);
+    const char* damaged[] = {
+        "control.player.jump=W NOSUCHKEY | PAD_A\n",  // a key without a name
+        "control.player.jump=W SPACE UP K | PAD_A\n", // more keys than an action holds
+        "control.player.jump=W PAD_A | PAD_B\n",      // a pad input among the keys
+        "control.player.jump=W SPACE\n",              // no pad side
+        "control.player.fly=W | PAD_A\n",             // no such action
+        "game_speed=55\n",                            // not one of the steps
+        "sturdy_crayon=yes\n",
+    };
+    for (const char* line : damaged) {
+        std::string note;
+        const cSettings read = parseText(std::string(line) + "control.player.left=K | PAD_X\nlonger_time=on\n", note);
+        EXPECT_EQ(read.controls.of(eSeat::player, eAction::jump), defaultJump) << line;
+        EXPECT_EQ(read.aids.gameSpeedPercent, 100) << line;
+        EXPECT_FALSE(read.aids.sturdyCrayon) << line;
+        EXPECT_EQ(read.controls.of(eSeat::player, eAction::left).keys[0], (cBinding{eBindingKind::key, 0x25, 0}))
+            << line;
+        EXPECT_TRUE(read.aids.longerTime) << line;
+        EXPECT_EQ(note, "line 1 not understood, its setting keeps its default") << line;
+    }
+}
+
 TEST_F(SettingsFile, SaveThenLoadGivesTheSameSettingsAndLeavesNoTemporaryFile)
 {
-    ASSERT_TRUE(saveSettings(path, {0.7f, 0.1f, false}));
-    ASSERT_TRUE(saveSettings(path, {0.6f, 0.1f, false})); // replaces the first
+    ASSERT_TRUE(saveSettings(path, withVolumes(0.7f, 0.1f, false)));
+    ASSERT_TRUE(saveSettings(path, withVolumes(0.6f, 0.1f, false))); // replaces the first
     const cSettings read = loadSettings(path);
     EXPECT_EQ(read.musicVolume, 0.6f);
     EXPECT_EQ(read.effectsVolume, 0.1f);
@@ -111,7 +162,7 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile)
 {
     write("music_volume=0.2\n");
     std::filesystem::create_directories(path + ".new"); // the temporary file cannot be written
-    EXPECT_FALSE(saveSettings(path, {0.9f, 0.9f, true}));
+    EXPECT_FALSE(saveSettings(path, withVolumes(0.9f, 0.9f, true)));
     EXPECT_EQ(loadSettings(path).musicVolume, 0.2f);
 }
 
@@ -135,7 +186,7 @@ TEST_F(SettingsFile, AFailedSaveSaysOnOneLineWhatCouldNotBeMadeAndWhy)
     std::filesystem::create_directories(temporary);
     for (const cCase& test : cases) {
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(saveSettings(test.path, {0.9f, 0.9f, true}));
+        EXPECT_FALSE(saveSettings(test.path, withVolumes(0.9f, 0.9f, true)));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), test.line);
     }
     EXPECT_EQ(loadSettings(path).musicVolume, 0.2f);
@@ -146,7 +197,7 @@ TEST_F(SettingsFile, SavingMakesTheMissingFolders)
 {
     const std::string deeper = (folder / "a" / "b" / "settings.ini").string();
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(saveSettings(deeper, {0.4f, 1.0f, true}));
+    EXPECT_TRUE(saveSettings(deeper, withVolumes(0.4f, 1.0f, true)));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(loadSettings(deeper).musicVolume, 0.4f);
 }

@@ -9,6 +9,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "level/collectible.h"
 #include "tests/entities/gameplay_fixture.h"
 
@@ -49,6 +50,18 @@ TEST_F(ContactsTest, HarmfulEnemyKillsThePlayerAndCostsALife)
     EXPECT_FALSE(player->jumping);
     EXPECT_EQ(gGame->lives, lives - 1);
     EXPECT_TRUE(player->deathEffect->visible);
+}
+
+TEST_F(ContactsTest, TheSturdyCrayonAssistOutlivesEnemiesButNotFalls)
+{
+    gPlayAids.sturdyCrayon = true;
+    const int lives = gGame->lives;
+    cEnemy* enemy = enemyOnPlayer();
+    step(3);
+    EXPECT_FALSE(player->isDead());
+    EXPECT_TRUE(enemy->harmful) << "the enemy is not burnt either";
+    EXPECT_EQ(gGame->lives, lives);
+    gPlayAids = cPlayAids{};
 }
 
 TEST_F(ContactsTest, RedPlayerBurnsAnEnemyOnceForOneHundredPoints)

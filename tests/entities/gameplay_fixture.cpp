@@ -1,6 +1,7 @@
 // Hand-built test levels and frame stepping for the gameplay tests.
 #include "tests/entities/gameplay_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/timer.h"
@@ -109,17 +110,35 @@ cPlayer* GameplayTest::makeArenaPlayer(float x, float y, int arenaClass)
     return p;
 }
 
+namespace {
+
+// The actions the control table reads from the keys and buttons as the test set them.
+void readActionsFromTheDevices()
+{
+    cInputSnapshot snapshot;
+    std::copy(std::begin(gInput->keys), std::end(gInput->keys), snapshot.keys.begin());
+    std::copy(std::begin(gInput->mouseState.buttons), std::end(gInput->mouseState.buttons), snapshot.buttons.begin());
+    gInput->actions = readActions(snapshot, gControls);
+}
+
+} // namespace
+
 void GameplayTest::holdKeys(std::initializer_list<unsigned char> keys)
 {
-    releaseKeys();
+    std::memset(gInput->keys, 0, sizeof gInput->keys);
     for (unsigned char key : keys) {
         gInput->keys[key] = kKeyDown;
     }
+    readActionsFromTheDevices();
 }
 
-void GameplayTest::releaseKeys() { std::memset(gInput->keys, 0, sizeof gInput->keys); }
+void GameplayTest::releaseKeys() { holdKeys({}); }
 
-void GameplayTest::holdMouseButton(bool down) { gInput->mouseState.buttons[kMouseLeft] = down ? kKeyDown : 0; }
+void GameplayTest::holdMouseButton(bool down)
+{
+    gInput->mouseState.buttons[kMouseLeft] = down ? kKeyDown : 0;
+    readActionsFromTheDevices();
+}
 
 void GameplayTest::moveCursor(int x, int y)
 {

@@ -4,6 +4,7 @@
 #include "draw/particle_effect_manager.h"
 #include "game/front_end_memory.h"
 #include "game/game.h"
+#include "game/play_aids.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "tests/support/headless_game.h"
@@ -122,6 +123,17 @@ TEST_F(FrontEndTest, TheTitleGivesThreeLivesButKeepsTheScore)
     enterScreen(kStateEnterTitle);
     EXPECT_EQ(gGame->lives, 3);
     EXPECT_EQ(gGame->score, 4321);
+}
+
+TEST_F(FrontEndTest, CalmerEffectsGiveTheTitleFireworksAQuarterOfTheirParticles)
+{
+    const unsigned made[] = {60, 90, 60, 45, 20};
+    for (bool calm : {false, true}) {
+        gPlayAids.calmEffects = calm;
+        enterScreen(kStateEnterTitle);
+        for (unsigned id = 1; id <= 5; ++id) EXPECT_EQ(effect(id).count, calm ? made[id - 1] / 4 : made[id - 1]) << id;
+    }
+    gPlayAids = cPlayAids{};
 }
 
 TEST_F(FrontEndTest, HoldingTheMouseButtonOnTheTitleKeepsTheFiveBurstsAtTheCursor)

@@ -1,7 +1,8 @@
-// Pads stand in for keys and the mouse: which pad holds which keys, the sticks' thresholds, the menu steps.
+// Pads through the control table: which pad steers which seat, the sticks' and trigger's thresholds, the
+// cursor, the menu steps.
+#include "platform/control_table.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
-#include "platform/key_codes.h"
 #include "platform/pad_controls.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,12 @@
 
 namespace {
 
-cInputSnapshot withPad(int index, const cPadState& state)
+cActionFrame withPad(int index, cPadState state)
 {
     cInputSnapshot snapshot;
+    state.connected = true;
     snapshot.pads[static_cast<size_t>(index)] = state;
-    snapshot.pads[static_cast<size_t>(index)].connected = true;
-    applyPadControls(snapshot);
-    return snapshot;
+    return readActions(snapshot, defaultControls());
 }
 
 cPadState pressing(std::initializer_list<ePadButton> buttons)
@@ -26,29 +26,30 @@ cPadState pressing(std::initializer_list<ePadButton> buttons)
     return pad;
 }
 
-bool down(const cInputSnapshot& snapshot, unsigned char key) { return snapshot.keys[key] == kKeyDown; }
-
 } // namespace
 
-TEST(PadControls, EachPadHoldsItsPlayersKeys)
+TEST(PadControls, EachPadSteersItsArenaCrayonAndBothTheStagesCrayon)
 {
     const auto all = {ePadButton::dpadLeft, ePadButton::dpadRight, ePadButton::a, ePadButton::b};
-    const cInputSnapshot first = withPad(0, pressing(all));
-    for (unsigned char key : {kKeyA, kKeyD, kKeyW, kKeyS}) EXPECT_TRUE(down(first, key)) << int(key);
-    EXPECT_FALSE(down(first, kKeyArrowLeft));
-    const cInputSnapshot second = withPad(1, pressing(all));
-    for (unsigned char key : {kKeyArrowLeft, kKeyArrowRight, kKeyArrowUp, kKeyArrowDown})
-        EXPECT_TRUE(down(second, key)) << int(key);
-    EXPECT_FALSE(down(second, kKeyW));
-
-    const cInputSnapshot menu = withPad(1, pressing({ePadButton::start, ePadButton::back}));
-    EXPECT_TRUE(down(menu, kKeyEscape));
-    EXPECT_TRUE(down(menu, kKeyReturn));
+    for (int pad = 0; pad < kPads; ++pad) {
+        const cActionFrame frame = withPad(pad, pressing(all));
+        const eSeat own = pad == 0 ? eSeat::arenaLeft : eSeat::arenaRight;
+        const eSeat other = pad == 0 ? eSeat::arenaRight : eSeat::arenaLeft;
+        for (eAction action : {eAction::left, eAction::right, eAction::jump, eAction::dig})
+            EXPECT_TRUE(frame.isHeld(eSeat::player, action)) << pad << " " << actionName(action);
+        for (eAction action : {eAction::left, eAction::right, eAction::jump}) {
+            EXPECT_TRUE(frame.isHeld(own, action)) << pad << " " << actionName(action);
+            EXPECT_FALSE(frame.isHeld(other, action)) << pad << " " << actionName(action);
+        }
+    }
+    const cActionFrame menu = withPad(1, pressing({ePadButton::start, ePadButton::back}));
+    EXPECT_TRUE(menu.isHeld(eSeat::player, eAction::pause));
+    EXPECT_TRUE(menu.isHeld(eSeat::player, eAction::start));
+    EXPECT_FALSE(menu.isHeld(eSeat::player, eAction::menuBack)); // Start on the title does not quit
 
     cInputSnapshot unplugged;
     unplugged.pads[0] = pressing(all); // a pad that is not connected holds nothing
-    applyPadControls(unplugged);
-    EXPECT_FALSE(down(unplugged, kKeyA));
+    EXPECT_EQ(readActions(unplugged, defaultControls()), cActionFrame{});
 }
 
 TEST(PadControls, SticksAndTriggerPassTheirThresholds)
@@ -72,16 +73,20 @@ TEST(PadControls, SticksAndTriggerPassTheirThresholds)
     for (const cCase& test : cases) {
         cPadState pad;
         pad.axes[static_cast<size_t>(test.axis)] = static_cast<std::int16_t>(test.value);
-        const cInputSnapshot snapshot = withPad(0, pad);
-        EXPECT_EQ(down(snapshot, kKeyA), test.left) << test.value;
-        EXPECT_EQ(down(snapshot, kKeyD), test.right) << test.value;
-        EXPECT_EQ(snapshot.buttons[kMouseLeft] == kKeyDown, test.drawing) << test.value;
+        const cActionFrame frame = withPad(0, pad);
+        EXPECT_EQ(frame.isHeld(eSeat::player, eAction::left), test.left) << test.value;
+        EXPECT_EQ(frame.isHeld(eSeat::player, eAction::right), test.right) << test.value;
+        EXPECT_EQ(frame.isHeld(eSeat::player, eAction::draw), test.drawing) << test.value;
+        cInputSnapshot snapshot;
+        snapshot.pads[0] = pad;
+        snapshot.pads[0].connected = true;
+        applyPadCursor(snapshot);
         EXPECT_EQ(snapshot.mouseDx, test.dx) << test.value;
         EXPECT_EQ(snapshot.mouseDy, test.dy) << test.value;
     }
 }
 
-TEST(PadControls, ScriptLinesReachTheInputLayerAsMenuStepsAndKeys)
+TEST(PadControls, ScriptLinesReachTheInputLayerAsMenuStepsAndActions)
 {
     cInputScript script;
     std::istringstream text("1-3 pad DPAD_DOWN\n"
@@ -95,10 +100,10 @@ TEST(PadControls, ScriptLinesReachTheInputLayerAsMenuStepsAndKeys)
     const int expectedSteps[] = {1, 0, 0, -1, 0};
     for (int frame = 1; frame <= 5; ++frame) {
         input.update();
-        EXPECT_EQ(input.padMenuStep(), expectedSteps[frame - 1]) << frame;
-        EXPECT_EQ(input.wasPadConfirmPressed(), frame == 2) << frame;
-        EXPECT_EQ(input.isKeyDown(kKeyArrowUp), frame == 2) << frame; // pad 2's A jumps for player 2
-        EXPECT_EQ(input.isButtonDown(kMouseLeft), frame == 5) << frame;
+        EXPECT_EQ(input.menuStep(), expectedSteps[frame - 1]) << frame;
+        EXPECT_EQ(input.wasActionPressed(eAction::menuPress), frame == 2) << frame;
+        EXPECT_EQ(input.isActionDown(eAction::jump, eSeat::arenaRight), frame == 2) << frame; // pad 2's A
+        EXPECT_EQ(input.isActionDown(eAction::draw), frame == 5) << frame;
     }
     gInputSource = nullptr;
 }

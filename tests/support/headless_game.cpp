@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/control_table.h"
 #include "platform/graphics.h"
 #include "platform/input_source.h"
 #include "platform/random.h"
@@ -31,6 +32,7 @@ void HeadlessGame::SetUp()
 {
     useHeadlessTestEnvironment();
     gInputSource = &input;
+    gControls = defaultControls();
     useNullDrawing(true);
     ASSERT_TRUE(createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight));
     startUp();
