@@ -1,6 +1,7 @@
 // The assists as a player meets them in the practice stage: at half speed the main loop needs twice the
 // passes of its virtual clock for the same frames, which play alike, the longer time limit is half as long again, and
 // any assist marks the stage and the game as assisted, while with none on nothing is marked.
+#include "app/main_loop.h"
 #include "app/timer_ex.h"
 #include "draw/sprite.h"
 #include "entities/player.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr float kPracticeTimeLimitS = 350.0f;
+constexpr double kFinePassSeconds = 0.0005;
 
 struct cPlayedSecond {
     double clockSeconds; // how far the counter moved while the frames ran
@@ -42,9 +44,13 @@ protected:
         const std::int64_t before = counterNow();
         script((std::to_string(input.framesRead() + 1) + "-" + std::to_string(input.framesRead() + 120) + " down D")
                    .c_str());
-        // Passes of the main loop until 120 frames have read their input: a slower game needs more of them.
+        // Passes of the main loop until 120 frames have read their input: a slower game needs more of them. The
+        // passes come as finely as the real loop's wait makes them, so a frame never starts late on their account.
         const int last = input.framesRead() + 120;
-        while (input.framesRead() < last) runFrames(1);
+        while (input.framesRead() < last) {
+            advanceVirtualClock(kFinePassSeconds);
+            runFrame();
+        }
         return {static_cast<double>(counterNow() - before) / static_cast<double>(counterFrequency()),
                 countdownBefore - gGame->countdown->remaining(), gGame->player1->sprite->getX(), gGame->assisted.stage,
                 gGame->assisted.game};
