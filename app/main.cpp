@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "game/game.h"
+#include "game/run_timing.h"
 #include "level/level_loader.h"
 #include "platform/asset_folder.h"
 #include "platform/executable_folder.h"
@@ -49,7 +50,9 @@ bool useAssetFolder()
 void useSettingsFile()
 {
     const std::string folder = userDataFolder();
-    if (!folder.empty()) gSettingsPath = folder + "settings.ini";
+    if (folder.empty()) return;
+    gSettingsPath = folder + "settings.ini";
+    gRecordsPath = folder + "records.txt";
 }
 
 int play(bool fullscreen, const cSettings& settings)
@@ -62,6 +65,7 @@ int play(bool fullscreen, const cSettings& settings)
     applySettings(settings);
     gGame->state = kStateEnterSplash;
     runMainLoop();
+    saveChangedRecords();
     if (!gSettingsPath.empty()) saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
     shutDown();
     return 0;
@@ -76,6 +80,7 @@ int main(int argc, char** argv)
     if (!useAssetFolder()) return kExitFailure;
     useSettingsFile();
     const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
+    if (!gRecordsPath.empty()) gRecords = loadRecords(gRecordsPath);
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return kExitFailure;
     const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
     destroyMainWindow();

@@ -53,8 +53,18 @@ void restartFrameTimerFrom(const cTimer& frameStart)
     if (gFrameTimer->elapsed() > frameStart.elapsed()) *gFrameTimer = frameStart;
 }
 
+// Every timer of the frame reads the frame's start, so the frame depends on its time step alone.
+class cHeldFrameClock {
+public:
+    cHeldFrameClock() { holdClockAt(gFrameTimeFeed != nullptr ? gFrameTimeFeed->frameStart() : unheldCounterNow()); }
+    ~cHeldFrameClock() { releaseClock(); }
+    cHeldFrameClock(const cHeldFrameClock&) = delete;
+    cHeldFrameClock& operator=(const cHeldFrameClock&) = delete;
+};
+
 void runGameFrame()
 {
+    const cHeldFrameClock held;
     const cTimer frameStart;
     cProfileScope section(kMainLoopSection);
     gGame->enter();
@@ -68,6 +78,7 @@ void runGameFrame()
 void runHiddenPass()
 {
     sleepSeconds(kHiddenNapSeconds);
+    const cHeldFrameClock held;
     gGame->enter();
     gGame->update();
     gFrameTimer->lap();

@@ -4,9 +4,11 @@
 #include "app/profiler.h"
 #include "app/timer.h"
 #include "app/world_clock.h"
+#include "game/run_timing.h"
 #include "draw/particle_effect_manager.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/sound.h"
@@ -17,7 +19,7 @@ namespace {
 const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
 
-bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterStage3 && state % 2 == 1; }
+bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterRecords && state % 2 == 1; }
 
 // The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
 constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
@@ -43,6 +45,9 @@ void cGame::enter()
     if (!isEnterState(state)) return;
     runEnterHandler();
     afterEnter();
+    timeLevelEntered(*this);
+    saveChangedRecords();
+    holdClockAfterLoad();
     gFrameTimer->lap();
 }
 
@@ -63,6 +68,7 @@ void cGame::runEnterHandler()
     case kStateEnterStage2: setupStage2(); break;
     case kStateEnterBonusStage3: setupBonusStage3(); break;
     case kStateEnterStage3: setupStage3(); break;
+    case kStateEnterRecords: enterRecords(); break;
     default: break;
     }
 }
@@ -82,6 +88,9 @@ void cGame::update()
 {
     cProfileScope section(kUpdateSection);
     updating = true;
+    exitReached = false;
+    const int stateBefore = state;
+    const std::int64_t stepTicks = gFrameTimer->elapsedTicks(); // what the entities move by in this frame
     gInput->update();
     moveCursorTiles(cursor, drawCursor);
     gSound->update();
@@ -90,6 +99,7 @@ void cGame::update()
         gGraphics->particleEffects->updateAll();
     }
     dispatchUpdate();
+    timeFrame(*this, stateBefore, stepTicks);
     updating = false;
 }
 
@@ -103,6 +113,7 @@ void cGame::dispatchUpdate()
     case kStateCredits: updateCredits(); break;
     case kStateWin: updateWin(); break;
     case kStateLose: updateLose(); break;
+    case kStateRecords: updateRecords(); break;
     default:
         updateWipe();
         levelUpdate();
@@ -149,6 +160,11 @@ void cGame::dispatchRender()
     case kStateLose:
         gGraphics->beginFrame(true, colorBlack);
         renderLose();
+        cursor->draw();
+        break;
+    case kStateRecords:
+        gGraphics->beginFrame(true, colorBlack);
+        renderRecords();
         cursor->draw();
         break;
     default:

@@ -50,6 +50,8 @@ enum eGameState : int {
     kStateEnterBonusStage3 = 25,
     kStateStage3 = 26,
     kStateEnterStage3 = 27,
+    kStateRecords = 28,
+    kStateEnterRecords = 29,
 };
 
 constexpr int kWipeTileCount = 6;
@@ -81,7 +83,8 @@ public:
     int state = kStateEnterTitle;
     cStageFacts stageFacts; // of the level being played, set by its set-up
     bool paused = false;
-    bool updating = false; // inside update(), where the first transition written in the frame wins
+    bool updating = false;    // inside update(), where the first transition written in the frame wins
+    bool exitReached = false; // the player touched the open exit in this frame's update
     bool wipeActive = false;
     int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done
     int playerStartX = 0;
@@ -151,6 +154,9 @@ public:
     void enterLose();
     void updateLose();
     void renderLose();
+    void enterRecords();
+    void updateRecords();
+    void renderRecords();
 
     // Level set-ups, one per level enter state.
     void setupArena();
@@ -192,6 +198,7 @@ void goTitle();
 void goOptions();
 void goPrompt();
 void goCredits();
+void goRecords();
 void quitGame();
 void startArena();
 void startPractice();

@@ -31,6 +31,7 @@ void goTitle() { goScreen(kStateEnterTitle); }
 void goOptions() { goScreen(kStateEnterOptions); }
 void goPrompt() { goScreen(kStateEnterPrompt); }
 void goCredits() { goScreen(kStateEnterCredits); }
+void goRecords() { goScreen(kStateEnterRecords); }
 void quitGame() { gRunning = false; }
 
 void startArena()

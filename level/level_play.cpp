@@ -12,6 +12,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/run_timing.h"
 #include "level/block_gauge.h"
 #include "level/camera.h"
 #include "level/collectible.h"
@@ -171,6 +172,7 @@ void cGame::levelRender()
         return;
     }
     drawCursorAndWipe(*this);
+    drawStageNotice();
 }
 
 void cGame::updateCamera()

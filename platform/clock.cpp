@@ -6,10 +6,14 @@
 #include <chrono>
 #include <thread>
 
+cFrameTimeFeed* gFrameTimeFeed = nullptr;
+
 namespace {
 
 bool gVirtual = false;
 std::int64_t gVirtualTicks = 0;
+bool gHeld = false;
+std::int64_t gHeldTicks = 0;
 
 std::int64_t secondsToTicks(double seconds)
 {
@@ -18,7 +22,24 @@ std::int64_t secondsToTicks(double seconds)
 
 } // namespace
 
-std::int64_t counterNow() { return gVirtual ? gVirtualTicks : systemCounterNow(); }
+std::int64_t counterNow() { return gHeld ? gHeldTicks : unheldCounterNow(); }
+
+std::int64_t unheldCounterNow() { return gVirtual ? gVirtualTicks : systemCounterNow(); }
+
+void holdClockAt(std::int64_t ticks)
+{
+    gHeld = true;
+    gHeldTicks = ticks;
+}
+
+void releaseClock() { gHeld = false; }
+
+bool isClockHeld() { return gHeld; }
+
+void holdClockAfterLoad()
+{
+    if (gHeld) gHeldTicks = gFrameTimeFeed != nullptr ? gFrameTimeFeed->loadEnd(gHeldTicks) : unheldCounterNow();
+}
 
 std::int64_t counterFrequency() { return systemCounterFrequency(); }
 

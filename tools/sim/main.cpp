@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "game/game.h"
+#include "game/run_timing.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input_script.h"
@@ -109,6 +110,10 @@ int main(int argc, char** argv)
     std::vector<cRoute> routes;
     if (!chooseRoutes(options, routes)) return 2;
 
+    if (!options.recordsFolder.empty()) {
+        gRecordsPath = options.recordsFolder + "/records.txt";
+        gRecords = loadRecords(gRecordsPath);
+    }
     useHeadlessDrivers();
     useVirtualClock();
     cAutopilot pilot(routes);
@@ -122,6 +127,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "glimmerdash-sim: the autopilot gave up: %s\n", pilot.failure().c_str());
         ok = false;
     }
+    saveChangedRecords();
     shutDown();
     destroyMainWindow();
     gInputSource = nullptr;

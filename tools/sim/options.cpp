@@ -7,7 +7,7 @@
 
 const char* const kSimUsage = "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
                               "[--trace] [--shot F:FILE.png]... "
-                              "[--state N] [--draw]\n";
+                              "[--state N] [--draw] [--records DIR]\n";
 
 namespace {
 
@@ -55,6 +55,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         } else if (name == "--state" && hasValue && parseCount(argv[i + 1], 0, kMaxInt, number)) {
             options.startState = static_cast<int>(number);
             ++i;
+        } else if (name == "--records" && hasValue) {
+            options.recordsFolder = argv[++i];
         } else if (name == "--input" && hasValue) {
             options.inputPath = argv[++i];
         } else if (name == "--shot" && hasValue) {

@@ -17,6 +17,7 @@ struct cSimOptions {
     bool trace = false;
     bool drawEveryFrame = false; // otherwise only the frames of --shot are rasterised
     std::vector<cShot> shots;
+    std::string recordsFolder; // empty: records and replays are kept in memory only
     int startState = 1; // the game's state on the first frame: the splash screen, or e.g. 17 for the practice stage
 };
 

@@ -1,0 +1,87 @@
+// Timing the played run, keeping its bests, and the notices that show them.
+#include "game/run_timing.h"
+
+#include "game/assists.h"
+#include "game/front_end.h"
+#include "game/game.h"
+#include "platform/fonts.h"
+#include "platform/graphics.h"
+
+cRunClock gRunClock;
+cFinishNotice gStageNotice;
+std::string gGameNotice;
+
+namespace {
+
+constexpr int kNoticeFrames = 240;                     // four seconds at 60 frames per second
+constexpr destRect kNoticeArea = {180, 556, 620, 592}; // below the level view's middle, clear of the HUD strip
+constexpr tColor kNoticeBackColor = 0xD0000000;
+constexpr unsigned kNoticeFont = 2; // the HUD's font in every single-player stage
+bool gRecordsChanged = false;
+
+bool isSingleStageRunning(int state) { return stageOfState(state) >= 0 && state % 2 == 0; }
+
+std::string bestsText(const cNewBests& beaten)
+{
+    if (beaten.time && beaten.score) return "  New best time and score!";
+    if (beaten.time) return "  New best time!";
+    if (beaten.score) return "  New best score!";
+    return {};
+}
+
+void finishStage(cGame& game, int stateBefore)
+{
+    const int score = stateBefore == kStatePractice ? game.pointsBank : game.score;
+    const cStageResult result = gRunClock.finishAttempt(score);
+    const bool assisted = isRunAssisted();
+    cRecordTable& table = gRecords.table(assisted);
+    const cNewBests beaten = recordStage(table, result);
+    gStageNotice.text = std::string(stageName(result.stage)) + "  " + formatRunTime(result.time) + bestsText(beaten) +
+                        (assisted ? "  (assisted)" : "");
+    gStageNotice.framesLeft = kNoticeFrames;
+    gRecordsChanged = true;
+    if (const auto& finished = gRunClock.finishedGame(); finished && result.stage == kStage3Id) {
+        const cNewBests gameBeaten = recordGame(table, *finished);
+        gGameNotice =
+            "Game time " + formatRunTime(finished->time) + bestsText(gameBeaten) + (assisted ? "  (assisted)" : "");
+    }
+}
+
+} // namespace
+
+void timeLevelEntered(cGame& game)
+{
+    const int stage = stageOfState(game.state);
+    if (stage < 0 || game.state % 2 != 0) return;
+    if (stage == kPracticeStageId || stage == kStage1Id) gGameNotice.clear();
+    gRunClock.beginAttempt(stage, game.score);
+}
+
+void timeFrame(cGame& game, int stateBefore, std::int64_t stepTicks)
+{
+    if (!isSingleStageRunning(stateBefore)) {
+        if (stateBefore == kStateTitle || stateBefore == kStateLose || stateBefore == kStateArena) gRunClock.stop();
+        return;
+    }
+    gRunClock.countFrame(stepTicks);
+    if (gStageNotice.framesLeft > 0 && !game.paused) --gStageNotice.framesLeft;
+    if (game.state % 2 == 0 || !gRunClock.attemptRunning()) return;
+    if (game.exitReached)
+        finishStage(game, stateBefore);
+    else if (stateBefore == kStatePractice && game.state == kStateEnterStage1)
+        gRunClock.practiceSkipped();
+}
+
+void saveChangedRecords()
+{
+    if (!gRecordsChanged) return;
+    gRecordsChanged = false;
+    if (!gRecordsPath.empty()) saveRecords(gRecordsPath, gRecords);
+}
+
+void drawStageNotice()
+{
+    if (gStageNotice.framesLeft <= 0) return;
+    gGraphics->drawQuad(nullptr, uvRect{}, kNoticeArea, kNoticeBackColor, 0.0f, false);
+    gFonts->drawTextInRect(kNoticeFont, gStageNotice.text.c_str(), &kNoticeArea, colorWhite, kFormatCentred);
+}
