@@ -6,6 +6,7 @@
 const char* const kGameUsage = "Usage: glimmerdash [OPTION]\n"
                                "  --window      play in a window this time\n"
                                "  --fullscreen  play full screen this time\n"
+                               "  --export-splits FILE.lss  write the whole-game personal best as LiveSplit splits\n"
                                "  --version     print the version and exit\n"
                                "  --help        print this help and exit\n";
 
@@ -18,6 +19,10 @@ cCommandLine parseCommandLine(int argc, const char* const* argv)
             line.fullscreen = false;
         } else if (std::strcmp(option, "--fullscreen") == 0) {
             line.fullscreen = true;
+        } else if (std::strcmp(option, "--export-splits") == 0 && i + 1 < argc) {
+            line.action = eCommandAction::exportSplits;
+            line.splitsPath = argv[++i];
+            return line;
         } else if (std::strcmp(option, "--version") == 0) {
             line.action = eCommandAction::showVersion;
             return line;

@@ -1,5 +1,6 @@
 // Program entry: the command line, the content folder, the window, start-up, the main loop from the
 // splash screen, shutdown. Every start-up failure ends the program with status 1.
+#include "app/atomic_file.h"
 #include "app/command_line.h"
 #include "app/game_settings.h"
 #include "app/main_loop.h"
@@ -7,6 +8,7 @@
 #include "app/start_up.h"
 #include "game/game.h"
 #include "game/run_timing.h"
+#include "game/splits_export.h"
 #include "level/level_loader.h"
 #include "platform/asset_folder.h"
 #include "platform/executable_folder.h"
@@ -19,6 +21,24 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+void useSettingsFile()
+{
+    const std::string folder = userDataFolder();
+    if (folder.empty()) return;
+    gSettingsPath = folder + "settings.ini";
+    gRecordsPath = folder + "records.txt";
+}
+
+int exportSplits(const std::string& path)
+{
+    useSettingsFile();
+    const cRecords records = gRecordsPath.empty() ? cRecords{} : loadRecords(gRecordsPath);
+    if (!records.plain.game.time)
+        std::fprintf(stderr, "glimmerdash: no whole game finished yet; the splits have no times\n");
+    if (!writeFileAtomically(path, formatLiveSplitRun(records.plain), "Splits")) return kExitFailure;
+    return 0;
+}
+
 // Prints what the command line asks for; the status to end with, or -1 to play.
 int answerCommandLine(const cCommandLine& line)
 {
@@ -28,6 +48,7 @@ int answerCommandLine(const cCommandLine& line)
     case eCommandAction::refuse:
         std::fprintf(stderr, "glimmerdash: %s\n%s", line.error.c_str(), kGameUsage);
         return kExitUsage;
+    case eCommandAction::exportSplits: return exportSplits(line.splitsPath);
     case eCommandAction::play: break;
     }
     return -1;
@@ -45,14 +66,6 @@ bool useAssetFolder()
     gAssetFolder = *found;
     gLevelFolder = assetPath("levels/");
     return true;
-}
-
-void useSettingsFile()
-{
-    const std::string folder = userDataFolder();
-    if (folder.empty()) return;
-    gSettingsPath = folder + "settings.ini";
-    gRecordsPath = folder + "records.txt";
 }
 
 int play(bool fullscreen, const cSettings& settings)
