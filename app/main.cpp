@@ -1,6 +1,5 @@
 // Program entry: the command line, the content folder, the window, start-up, the main loop from the
 // splash screen, shutdown. Every start-up failure ends the program with status 1.
-#include "app/atomic_file.h"
 #include "app/command_line.h"
 #include "app/game_settings.h"
 #include "app/main_loop.h"
@@ -13,6 +12,7 @@
 #include "platform/asset_folder.h"
 #include "platform/executable_folder.h"
 #include "platform/graphics.h"
+#include "platform/whole_file.h"
 
 #include <cstdio>
 
@@ -35,8 +35,10 @@ int exportSplits(const std::string& path)
     const cRecords records = gRecordsPath.empty() ? cRecords{} : loadRecords(gRecordsPath);
     if (!records.plain.game.time)
         std::fprintf(stderr, "glimmerdash: no whole game finished yet; the splits have no times\n");
-    if (!writeFileAtomically(path, formatLiveSplitRun(records.plain), "Splits")) return kExitFailure;
-    return 0;
+    std::string error;
+    if (writeWholeFile(path, formatLiveSplitRun(records.plain), error)) return 0;
+    std::fprintf(stderr, "glimmerdash: cannot write %s: %s\n", path.c_str(), error.c_str());
+    return kExitFailure;
 }
 
 // Prints what the command line asks for; the status to end with, or -1 to play.

@@ -1,13 +1,13 @@
 // Settings file: parse, format, load and atomic save.
 #include "app/settings.h"
 
-#include "app/atomic_file.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 std::string gSettingsPath;
 
@@ -87,5 +87,24 @@ cSettings loadSettings(const std::string& path)
 
 bool saveSettings(const std::string& path, const cSettings& settings)
 {
-    return writeFileAtomically(path, formatSettings(settings), "Settings");
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << formatSettings(settings);
+        file.flush();
+        if (!file) {
+            std::fprintf(stderr, "Settings %s could not be written\n", temporary.c_str());
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::fprintf(stderr, "Settings %s could not be replaced: %s\n", path.c_str(), error.message().c_str());
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
 }

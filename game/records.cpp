@@ -1,8 +1,8 @@
 // Records: beating a best, and the records file.
 #include "game/records.h"
 
-#include "app/atomic_file.h"
 #include "platform/clock.h"
+#include "platform/whole_file.h"
 
 #include <cstdio>
 #include <fstream>
@@ -197,5 +197,8 @@ cRecords loadRecords(const std::string& path)
 
 bool saveRecords(const std::string& path, const cRecords& records)
 {
-    return writeFileAtomically(path, formatRecords(records), "Records");
+    std::string error;
+    if (writeWholeFile(path, formatRecords(records), error)) return true;
+    std::fprintf(stderr, "Records %s could not be written: %s\n", path.c_str(), error.c_str());
+    return false;
 }
