@@ -3,9 +3,9 @@
 //
 //   magic "GLIMREPL", format version (u16), game version, counter frequency, what was recorded (a stage or
 //   the whole game), the game's values at the first frame, every level file and stage table touched with
-//   their hashes, the random seeds and the frames they were planted at, the frame count, the input runs, the
-//   time-step runs (each step as its change from the run before), the state checksums (every 60 frames and at the end),
-//   and a CRC-32 of all before it.
+//   their hashes, the frame count, the random seeds and the frames they were planted at, the input runs, the
+//   time-step runs (each step as its change from the run before), the state checksums (every 60 frames and
+//   at the end), and a CRC-32 of all before it.
 //
 // Numbers are LEB128 varints (zig-zag for signed ones) except the version, the hashes and the CRC, which
 // are little-endian fixed width. The reader checks every count against hard limits before it trusts it.
