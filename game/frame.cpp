@@ -4,6 +4,8 @@
 #include "app/profiler.h"
 #include "app/timer.h"
 #include "app/world_clock.h"
+#include "game/replay_player.h"
+#include "game/replay_recorder.h"
 #include "game/run_timing.h"
 #include "draw/particle_effect_manager.h"
 #include "level/tile.h"
@@ -42,10 +44,15 @@ void moveCursorTiles(cTile* cursor, cTile* drawCursor)
 
 void cGame::enter()
 {
+    if (gReplayPlayer != nullptr) gReplayPlayer->plantSeed();
+    if (gRecorder != nullptr) gRecorder->frameStarted();
     if (!isEnterState(state)) return;
+    const int entered = state;
+    if (gRecorder != nullptr) gRecorder->levelEntering(*this);
     runEnterHandler();
     afterEnter();
     timeLevelEntered(*this);
+    if (gRecorder != nullptr) gRecorder->levelEntered(*this, entered);
     saveChangedRecords();
     holdClockAfterLoad();
     gFrameTimer->lap();
@@ -99,7 +106,9 @@ void cGame::update()
         gGraphics->particleEffects->updateAll();
     }
     dispatchUpdate();
-    timeFrame(*this, stateBefore, stepTicks);
+    const cFinishedRun finished = timeFrame(*this, stateBefore, stepTicks);
+    if (gRecorder != nullptr) gRecorder->frameEnded(*this, stateBefore, finished);
+    if (gReplayPlayer != nullptr) gReplayPlayer->frameEnded(*this);
     updating = false;
 }
 

@@ -215,6 +215,7 @@ void writeReplayBody(cWriter& out, const cReplay& replay)
     out.varint(static_cast<std::uint64_t>(start.livesAwarded));
     out.varint(static_cast<std::uint64_t>(start.cursorX));
     out.varint(static_cast<std::uint64_t>(start.cursorY));
+    out.text(start.inputBefore);
     out.varint(replay.levels.size());
     for (const cReplayLevel& level : replay.levels) {
         out.text(level.file);
@@ -284,7 +285,7 @@ bool readReplayBody(cReader& in, cReplay& replay)
     replay.frequency = static_cast<std::int64_t>(in.varint(kMaxFrequency, "the counter frequency"));
     if (in.ok() && replay.frequency == 0) in.fail("the counter frequency", "is zero");
     const std::uint8_t kind = in.u8("the kind of run");
-    if (kind > static_cast<std::uint8_t>(eReplayKind::game)) in.fail("the kind of run", "is unknown");
+    if (kind > static_cast<std::uint8_t>(eReplayKind::session)) in.fail("the kind of run", "is unknown");
     replay.kind = static_cast<eReplayKind>(kind);
     replay.stage = static_cast<int>(in.varint(5, "the first stage"));
     cReplayStart& start = replay.start;
@@ -294,6 +295,9 @@ bool readReplayBody(cReader& in, cReplay& replay)
     start.livesAwarded = static_cast<int>(in.varint(std::numeric_limits<int>::max(), "the lives awarded"));
     start.cursorX = static_cast<int>(in.varint(kScreenRight, "the cursor"));
     start.cursorY = static_cast<int>(in.varint(kScreenBottom, "the cursor"));
+    start.inputBefore = std::string(in.text(kMaxInputBytes, "the input before"));
+    cInputSnapshot before;
+    if (in.ok() && !decodeReplayInput(start.inputBefore, before)) in.fail("the input before", "is garbled");
     const auto levels = in.varint(kMaxLevels, "the level list");
     for (std::uint64_t i = 0; i < levels && in.ok(); ++i) {
         cReplayLevel level;

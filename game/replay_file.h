@@ -23,7 +23,8 @@ constexpr std::int64_t kMaxReplayFrames = 60 * 60 * 60 * 4; // four hours at 60 
 constexpr std::size_t kMaxReplayBytes = 16u << 20;
 constexpr int kReplayChecksumInterval = 60; // frames
 
-enum class eReplayKind : std::uint8_t { stage, game };
+// A stage attempt, a whole game, or a session of the simulation runner from its first frame.
+enum class eReplayKind : std::uint8_t { stage, game, session };
 
 // The game as the recording found it on its first frame (the enter frame of its first stage).
 struct cReplayStart {
@@ -33,6 +34,7 @@ struct cReplayStart {
     int livesAwarded = 0;
     int cursorX = 0;
     int cursorY = 0;
+    std::string inputBefore; // the frame before's input, encoded: what is already held is no new press
     bool operator==(const cReplayStart&) const = default;
 };
 

@@ -4,12 +4,15 @@
 #include "game/assists.h"
 #include "game/front_end.h"
 #include "game/game.h"
+#include "game/replay_player.h"
+#include "game/replay_recorder.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 
 cRunClock gRunClock;
 cFinishNotice gStageNotice;
 std::string gGameNotice;
+std::optional<cStageResult> gLastStage;
 
 namespace {
 
@@ -29,22 +32,28 @@ std::string bestsText(const cNewBests& beaten)
     return {};
 }
 
-void finishStage(cGame& game, int stateBefore)
+cFinishedRun finishStage(cGame& game, int stateBefore)
 {
     const int score = stateBefore == kStatePractice ? game.pointsBank : game.score;
     const cStageResult result = gRunClock.finishAttempt(score);
+    gLastStage = result;
     const bool assisted = isRunAssisted();
-    cRecordTable& table = gRecords.table(assisted);
+    cRecords replayed = gRecords; // a replay is compared with the bests, never kept as one
+    cRecordTable& table = (gReplayPlayer != nullptr ? replayed : gRecords).table(assisted);
     const cNewBests beaten = recordStage(table, result);
+    cFinishedRun finished{result.stage, beaten.time && !assisted, false, false};
     gStageNotice.text = std::string(stageName(result.stage)) + "  " + formatRunTime(result.time) + bestsText(beaten) +
                         (assisted ? "  (assisted)" : "");
     gStageNotice.framesLeft = kNoticeFrames;
-    gRecordsChanged = true;
-    if (const auto& finished = gRunClock.finishedGame(); finished && result.stage == kStage3Id) {
-        const cNewBests gameBeaten = recordGame(table, *finished);
+    gRecordsChanged = gReplayPlayer == nullptr;
+    if (const auto& whole = gRunClock.finishedGame(); whole && result.stage == kStage3Id) {
+        const cNewBests gameBeaten = recordGame(table, *whole);
         gGameNotice =
-            "Game time " + formatRunTime(finished->time) + bestsText(gameBeaten) + (assisted ? "  (assisted)" : "");
+            "Game time " + formatRunTime(whole->time) + bestsText(gameBeaten) + (assisted ? "  (assisted)" : "");
+        finished.gameFinished = true;
+        finished.newBestGameTime = gameBeaten.time && !assisted;
     }
+    return finished;
 }
 
 } // namespace
@@ -57,26 +66,32 @@ void timeLevelEntered(cGame& game)
     gRunClock.beginAttempt(stage, game.score);
 }
 
-void timeFrame(cGame& game, int stateBefore, std::int64_t stepTicks)
+cFinishedRun timeFrame(cGame& game, int stateBefore, std::int64_t stepTicks)
 {
     if (!isSingleStageRunning(stateBefore)) {
         if (stateBefore == kStateTitle || stateBefore == kStateLose || stateBefore == kStateArena) gRunClock.stop();
-        return;
+        return {};
     }
     gRunClock.countFrame(stepTicks);
     if (gStageNotice.framesLeft > 0 && !game.paused) --gStageNotice.framesLeft;
-    if (game.state % 2 == 0 || !gRunClock.attemptRunning()) return;
-    if (game.exitReached)
-        finishStage(game, stateBefore);
-    else if (stateBefore == kStatePractice && game.state == kStateEnterStage1)
-        gRunClock.practiceSkipped();
+    if (game.state % 2 == 0 || !gRunClock.attemptRunning()) return {};
+    if (game.exitReached) return finishStage(game, stateBefore);
+    if (stateBefore == kStatePractice && game.state == kStateEnterStage1) gRunClock.practiceSkipped();
+    return {};
 }
 
 void saveChangedRecords()
 {
+    if (gRecorder != nullptr) gRecorder->writeKept(recordsFolder());
     if (!gRecordsChanged) return;
     gRecordsChanged = false;
     if (!gRecordsPath.empty()) saveRecords(gRecordsPath, gRecords);
+}
+
+std::string recordsFolder()
+{
+    const size_t slash = gRecordsPath.find_last_of('/');
+    return slash == std::string::npos ? std::string() : gRecordsPath.substr(0, slash + 1);
 }
 
 void drawStageNotice()

@@ -48,7 +48,13 @@ void cInput::update()
     prevMouseState = mouseState;
     prevPads = pads;
     cInputSnapshot snapshot;
-    if (readSnapshot(snapshot)) {
+    const bool read = readSnapshot(snapshot);
+    if (!read) {
+        snapshot = {};
+        snapshot.focusLost = true; // reads as everything released, as below
+    }
+    if (gInputObserver != nullptr) gInputObserver->inputRead(snapshot);
+    if (read) {
         takeSnapshot(snapshot);
     } else {
         releaseEverything();

@@ -28,7 +28,7 @@ cReplay sampleReplay()
     replay.gameVersion = "1.0.0";
     replay.frequency = 1'000'000'000;
     replay.kind = eReplayKind::game;
-    replay.start = {17, 0, 3, 0, 400, 300};
+    replay.start = {17, 0, 3, 0, 400, 300, encodeReplayInput(busySnapshot())};
     replay.levels = {{"tutorial.qmtl", 0x0123456789ABCDEFull, 42}, {"level1final.qmtl", 7, 8}};
     const std::string idle = encodeReplayInput({});
     const std::string busy = encodeReplayInput(busySnapshot());

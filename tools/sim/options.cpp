@@ -7,7 +7,7 @@
 
 const char* const kSimUsage = "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
                               "[--trace] [--shot F:FILE.png]... "
-                              "[--state N] [--draw] [--records DIR]\n";
+                              "[--state N] [--draw] [--records DIR] [--record FILE | --replay FILE]\n";
 
 namespace {
 
@@ -55,6 +55,10 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         } else if (name == "--state" && hasValue && parseCount(argv[i + 1], 0, kMaxInt, number)) {
             options.startState = static_cast<int>(number);
             ++i;
+        } else if (name == "--record" && hasValue) {
+            options.recordPath = argv[++i];
+        } else if (name == "--replay" && hasValue) {
+            options.replayPath = argv[++i];
         } else if (name == "--records" && hasValue) {
             options.recordsFolder = argv[++i];
         } else if (name == "--input" && hasValue) {
@@ -70,6 +74,11 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             error = "bad argument " + name;
             return false;
         }
+    }
+    if (!options.replayPath.empty() &&
+        (!options.recordPath.empty() || !options.autopilot.empty() || !options.inputPath.empty())) {
+        error = "--replay plays a recorded run: it excludes --record, --input and --autopilot";
+        return false;
     }
     if (!options.autopilot.empty() && !options.inputPath.empty()) {
         error = "--autopilot and --input exclude each other";
