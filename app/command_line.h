@@ -17,6 +17,7 @@ struct cCommandLine {
     std::optional<bool> fullscreen; // for this run only; unset: the saved window mode
     std::string error;
     std::string splitsPath;
+    std::string replayPath; // plays this replay instead of the game
 };
 
 cCommandLine parseCommandLine(int argc, const char* const* argv);

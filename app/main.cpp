@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "game/game.h"
+#include "game/replay_player.h"
+#include "game/replay_recorder.h"
 #include "game/run_timing.h"
 #include "game/splits_export.h"
 #include "level/level_loader.h"
@@ -15,6 +17,7 @@
 #include "platform/whole_file.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -70,8 +73,33 @@ bool useAssetFolder()
     return true;
 }
 
-int play(bool fullscreen, const cSettings& settings)
+// Loads the replay and checks that this game can play it; false with the reason on standard error.
+bool loadPlayableReplay(const std::string& path, std::optional<cReplayPlayer>& player)
 {
+    cReplay replay;
+    std::string error;
+    if (loadReplay(path, replay, error)) {
+        player.emplace(std::move(replay));
+        error = player->refusal();
+        if (error.empty()) return true;
+    }
+    std::fprintf(stderr, "glimmerdash: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+// Records every stage and game as it is played; a replay being watched records nothing.
+int play(bool fullscreen, const cSettings& settings, cReplayPlayer* replay)
+{
+    cReplayRecorder recorder;
+    recorder.recordLevels = true;
+    if (replay != nullptr) {
+        gInputSource = replay;
+        gFrameTimeFeed = replay;
+        gReplayPlayer = replay;
+    } else {
+        gRecorder = &recorder;
+        gInputObserver = &recorder;
+    }
     startUp(fullscreen);
     if (!gRunning) {
         shutDown();
@@ -79,10 +107,19 @@ int play(bool fullscreen, const cSettings& settings)
     }
     applySettings(settings);
     gGame->state = kStateEnterSplash;
+    if (replay != nullptr) replay->start(*gGame);
     runMainLoop();
+    if (replay != nullptr && replay->firstDifference())
+        std::fprintf(stderr, "glimmerdash: the replay's state differs from the recording at frame %lld\n",
+                     static_cast<long long>(*replay->firstDifference()));
     saveChangedRecords();
     if (!gSettingsPath.empty()) saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
     shutDown();
+    gInputSource = nullptr;
+    gInputObserver = nullptr;
+    gFrameTimeFeed = nullptr;
+    gRecorder = nullptr;
+    gReplayPlayer = nullptr;
     return 0;
 }
 
@@ -96,8 +133,10 @@ int main(int argc, char** argv)
     useSettingsFile();
     const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
     if (!gRecordsPath.empty()) gRecords = loadRecords(gRecordsPath);
+    std::optional<cReplayPlayer> replay;
+    if (!line.replayPath.empty() && !loadPlayableReplay(line.replayPath, replay)) return kExitFailure;
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return kExitFailure;
-    const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
+    const int status = play(line.fullscreen.value_or(settings.fullscreen), settings, replay ? &*replay : nullptr);
     destroyMainWindow();
     return status;
 }

@@ -26,6 +26,7 @@ constexpr double kHiddenNapSeconds = 0.1;    // pass length while nothing of the
 const char kMainLoopSection[] = "MAIN LOOP"; // one address: the profiler tells sections apart by it
 
 std::int64_t gNextFrameDue = 0; // counter value at which the next frame is due
+std::int64_t gLastFrameClock = 0;
 
 std::int64_t frameTicks()
 {
@@ -57,7 +58,11 @@ void restartFrameTimerFrom(const cTimer& frameStart)
 class cHeldFrameClock {
 public:
     cHeldFrameClock() { holdClockAt(gFrameTimeFeed != nullptr ? gFrameTimeFeed->frameStart() : unheldCounterNow()); }
-    ~cHeldFrameClock() { releaseClock(); }
+    ~cHeldFrameClock()
+    {
+        gLastFrameClock = counterNow();
+        releaseClock();
+    }
     cHeldFrameClock(const cHeldFrameClock&) = delete;
     cHeldFrameClock& operator=(const cHeldFrameClock&) = delete;
 };
@@ -91,6 +96,8 @@ void recordMainLoopTime()
 }
 
 } // namespace
+
+std::int64_t lastFrameClock() { return gLastFrameClock; }
 
 void startFrameSchedule() { gNextFrameDue = counterNow() + frameTicks(); }
 

@@ -136,6 +136,7 @@ void cGame::render()
         cProfileScope section(kRenderSection);
         gGraphics->beginFrame(true, colorWhite);
         dispatchRender();
+        if (gReplayPlayer != nullptr) drawReplayMark();
     }
     gGraphics->endFrame(true);
 }

@@ -5,6 +5,8 @@
 #include "game/state_checksum.h"
 #include "level/stage_hash.h"
 #include "level/stages.h"
+#include "platform/fonts.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 
 #include <cstdlib>
@@ -12,6 +14,11 @@
 cReplayPlayer* gReplayPlayer = nullptr;
 
 namespace {
+
+constexpr destRect kReplayMarkArea = {8, 560, 108, 590}; // bottom left, clear of the HUD and the stage notice
+constexpr tColor kReplayMarkBackColor = 0xD0000000;
+constexpr unsigned kReplayMarkFont = 0;   // the built-in font: loaded on every screen
+constexpr unsigned kReplayMarkFormat = 1; // centred
 
 const cStageSetup* stageUsingFile(const std::string& file)
 {
@@ -62,7 +69,21 @@ void cReplayPlayer::start(cGame& game)
     decodeReplayInput(replay.inputs.front().input, current);
 }
 
-void cReplayPlayer::read(cInputSnapshot& snapshot) { snapshot = current; }
+// The devices still count for one key: Escape leaves the replay.
+void cReplayPlayer::read(cInputSnapshot& snapshot)
+{
+    snapshot = current;
+    cInputSnapshot devices;
+    if (gInput->device && gInput->device->read(devices) &&
+        ((devices.keys[kKeyEscape] & kKeyDown) != 0 || devices.keysPressed[kKeyEscape]))
+        quitGame();
+}
+
+void drawReplayMark()
+{
+    gGraphics->drawQuad(nullptr, uvRect{}, kReplayMarkArea, kReplayMarkBackColor, 0.0f, false);
+    gFonts->drawTextInRect(kReplayMarkFont, "REPLAY", &kReplayMarkArea, colorWhite, kReplayMarkFormat);
+}
 
 std::int64_t cReplayPlayer::frameStart()
 {
@@ -92,7 +113,10 @@ void cReplayPlayer::frameEnded(const cGame& game)
         ++checksumIndex;
     }
     ++frame;
-    if (finished()) return;
+    if (finished()) {
+        quitGame(); // the replay is over, and so is the program that plays it
+        return;
+    }
     if (--inputLeft == 0) {
         ++inputRun;
         inputLeft = replay.inputs[inputRun].count;

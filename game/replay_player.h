@@ -23,8 +23,8 @@ public:
     void read(cInputSnapshot& snapshot) override;
     std::int64_t frameStart() override;
     std::int64_t loadEnd(std::int64_t loadStart) override;
-    void plantSeed(); // before the frame's enter step
-    void frameEnded(const cGame& game);
+    void plantSeed();                   // before the frame's enter step
+    void frameEnded(const cGame& game); // after the last frame the program ends
 
     bool finished() const { return frame >= replay.frames; }
     // The first frame whose state differed from the recording's, if any.
@@ -41,6 +41,9 @@ private:
     cInputSnapshot current;
     std::optional<std::int64_t> differsAt;
 };
+
+// The small "REPLAY" mark over every frame of a replay.
+void drawReplayMark();
 
 // The replay being played, or null; while one plays no records or replays are written.
 extern cReplayPlayer* gReplayPlayer;

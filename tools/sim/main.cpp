@@ -85,11 +85,18 @@ bool shotDue(const cSimOptions& options, int frame)
 bool runFrames(const cSimOptions& options)
 {
     bool ok = true;
+    std::uint32_t noise = options.seed; // its own generator: the game's random numbers stay as they were
     for (int frame = 1; frame <= options.frames && gRunning; ++frame) {
-        advanceVirtualClock(kSimFrameSeconds);
+        noise = noise * 1664525u + 1013904223u;
+        const double late = options.jitter ? kSimFrameSeconds * 0.5 * (noise >> 8) / double(1u << 24) : 0.0;
+        advanceVirtualClock(kSimFrameSeconds + late);
         useNullDrawing(!options.drawEveryFrame && !shotDue(options, frame));
         runFrame();
-        if (options.trace) writeTraceLine(std::cout, frame);
+        if (options.trace) {
+            holdClockAt(lastFrameClock()); // the timers as the frame read them, also in a replay
+            writeTraceLine(std::cout, frame);
+            releaseClock();
+        }
         ok = saveShots(options, frame) && ok;
     }
     std::cout.flush();

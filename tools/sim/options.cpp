@@ -6,7 +6,7 @@
 #include <limits>
 
 const char* const kSimUsage = "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
-                              "[--trace] [--shot F:FILE.png]... "
+                              "[--trace] [--jitter] [--shot F:FILE.png]... "
                               "[--state N] [--draw] [--records DIR] [--record FILE | --replay FILE]\n";
 
 namespace {
@@ -42,6 +42,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         long long number = 0;
         if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--jitter") {
+            options.jitter = true;
         } else if (name == "--draw") {
             options.drawEveryFrame = true;
         } else if (name == "--autopilot" && hasValue) {

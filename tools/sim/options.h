@@ -15,6 +15,7 @@ struct cSimOptions {
     std::string inputPath; // empty: no input
     std::string autopilot; // "game": the autopilot plays a whole game; a route's name: that stage
     bool trace = false;
+    bool jitter = false;         // frames late by up to half a frame, as on a busy desktop
     bool drawEveryFrame = false; // otherwise only the frames of --shot are rasterised
     std::vector<cShot> shots;
     std::string recordsFolder; // empty: records and replays are kept in memory only
