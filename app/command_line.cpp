@@ -6,6 +6,8 @@
 const char* const kGameUsage = "Usage: glimmerdash [OPTION]\n"
                                "  --window      play in a window this time\n"
                                "  --fullscreen  play full screen this time\n"
+                               "  --replay FILE  play a replay (Escape leaves it)\n"
+                               "  --export-splits FILE.lss  write the whole-game personal best as LiveSplit splits\n"
                                "  --version     print the version and exit\n"
                                "  --help        print this help and exit\n"
                                "The renderer is chosen by what the machine has; renderer=NAME in settings.ini or\n"
@@ -21,6 +23,12 @@ cCommandLine parseCommandLine(int argc, const char* const* argv)
             line.fullscreen = false;
         } else if (std::strcmp(option, "--fullscreen") == 0) {
             line.fullscreen = true;
+        } else if (std::strcmp(option, "--replay") == 0 && i + 1 < argc) {
+            line.replayPath = argv[++i];
+        } else if (std::strcmp(option, "--export-splits") == 0 && i + 1 < argc) {
+            line.action = eCommandAction::exportSplits;
+            line.splitsPath = argv[++i];
+            return line;
         } else if (std::strcmp(option, "--version") == 0) {
             line.action = eCommandAction::showVersion;
             return line;

@@ -8,13 +8,16 @@ enum class eCommandAction {
     play,
     showVersion,
     showHelp,
-    refuse, // an option the game does not know: error holds the message
+    exportSplits, // splitsPath names the file
+    refuse,       // an option the game does not know: error holds the message
 };
 
 struct cCommandLine {
     eCommandAction action = eCommandAction::play;
     std::optional<bool> fullscreen; // for this run only; unset: the saved window mode
     std::string error;
+    std::string splitsPath;
+    std::string replayPath; // plays this replay instead of the game
 };
 
 cCommandLine parseCommandLine(int argc, const char* const* argv);

@@ -6,19 +6,45 @@
 #include "app/main_window.h"
 #include "app/start_up.h"
 #include "game/game.h"
+#include "game/replay_player.h"
+#include "game/replay_recorder.h"
+#include "game/run_timing.h"
+#include "game/splits_export.h"
 #include "level/level_loader.h"
 #include "platform/asset_folder.h"
 #include "platform/executable_folder.h"
 #include "platform/graphics.h"
 #include "platform/renderer_choice.h"
+#include "platform/whole_file.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+
+void useSettingsFile()
+{
+    const std::string folder = userDataFolder();
+    if (folder.empty()) return;
+    gSettingsPath = folder + "settings.ini";
+    gRecordsPath = folder + "records.txt";
+}
+
+int exportSplits(const std::string& path)
+{
+    useSettingsFile();
+    const cRecords records = gRecordsPath.empty() ? cRecords{} : loadRecords(gRecordsPath);
+    if (!records.plain.game.time)
+        std::fprintf(stderr, "glimmerdash: no whole game finished yet; the splits have no times\n");
+    std::string error;
+    if (writeWholeFile(path, formatLiveSplitRun(records.plain), error)) return 0;
+    std::fprintf(stderr, "glimmerdash: cannot write %s: %s\n", path.c_str(), error.c_str());
+    return kExitFailure;
+}
 
 // Prints what the command line asks for; the status to end with, or -1 to play.
 int answerCommandLine(const cCommandLine& line)
@@ -29,6 +55,7 @@ int answerCommandLine(const cCommandLine& line)
     case eCommandAction::refuse:
         std::fprintf(stderr, "glimmerdash: %s\n%s", line.error.c_str(), kGameUsage);
         return kExitUsage;
+    case eCommandAction::exportSplits: return exportSplits(line.splitsPath);
     case eCommandAction::play: break;
     }
     return -1;
@@ -61,8 +88,33 @@ eRenderer rendererWanted(const cSettings& settings)
     return settings.renderer;
 }
 
-int play(bool fullscreen, const cSettings& settings)
+// Loads the replay and checks that this game can play it; false with the reason on standard error.
+bool loadPlayableReplay(const std::string& path, std::optional<cReplayPlayer>& player)
 {
+    cReplay replay;
+    std::string error;
+    if (loadReplay(path, replay, error)) {
+        player.emplace(std::move(replay));
+        error = player->refusal();
+        if (error.empty()) return true;
+    }
+    std::fprintf(stderr, "glimmerdash: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+}
+
+// Records every stage and game as it is played; a replay being watched records nothing.
+int play(bool fullscreen, const cSettings& settings, cReplayPlayer* replay)
+{
+    cReplayRecorder recorder;
+    recorder.recordLevels = true;
+    if (replay != nullptr) {
+        gInputSource = replay;
+        gFrameTimeFeed = replay;
+        gReplayPlayer = replay;
+    } else {
+        gRecorder = &recorder;
+        gInputObserver = &recorder;
+    }
     startUp(fullscreen);
     if (!gRunning) {
         shutDown();
@@ -70,9 +122,19 @@ int play(bool fullscreen, const cSettings& settings)
     }
     applySettings(settings);
     gGame->state = kStateEnterSplash;
+    if (replay != nullptr) replay->start(*gGame);
     runMainLoop();
+    if (replay != nullptr && replay->firstDifference())
+        std::fprintf(stderr, "glimmerdash: the replay's state differs from the recording at frame %lld\n",
+                     static_cast<long long>(*replay->firstDifference()));
+    saveChangedRecords();
     if (!gSettingsPath.empty()) saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
     shutDown();
+    gInputSource = nullptr;
+    gInputObserver = nullptr;
+    gFrameTimeFeed = nullptr;
+    gRecorder = nullptr;
+    gReplayPlayer = nullptr;
     return 0;
 }
 
@@ -86,8 +148,11 @@ int main(int argc, char** argv)
     useSettingsFile();
     const cSettings settings = gSettingsPath.empty() ? cSettings{} : loadSettings(gSettingsPath);
     requestRenderer(rendererWanted(settings));
+    if (!gRecordsPath.empty()) gRecords = loadRecords(gRecordsPath);
+    std::optional<cReplayPlayer> replay;
+    if (!line.replayPath.empty() && !loadPlayableReplay(line.replayPath, replay)) return kExitFailure;
     if (!createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight)) return kExitFailure;
-    const int status = play(line.fullscreen.value_or(settings.fullscreen), settings);
+    const int status = play(line.fullscreen.value_or(settings.fullscreen), settings, replay ? &*replay : nullptr);
     destroyMainWindow();
     return status;
 }

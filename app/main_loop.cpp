@@ -28,6 +28,7 @@ constexpr double kHiddenNapSeconds = 0.1;       // pass length while nothing of 
 const char kMainLoopSection[] = "MAIN LOOP";    // one address: the profiler tells sections apart by it
 
 std::int64_t gNextFrameDue = 0; // counter value at which the next frame is due
+std::int64_t gLastFrameClock = 0;
 
 std::int64_t frameTicks()
 {
@@ -56,8 +57,22 @@ void restartFrameTimerFrom(const cTimer& frameStart)
     if (gFrameTimer->elapsed() > frameStart.elapsed()) *gFrameTimer = frameStart;
 }
 
+// Every timer of the frame reads the frame's start, so the frame depends on its time step alone.
+class cHeldFrameClock {
+public:
+    cHeldFrameClock() { holdClockAt(gFrameTimeFeed != nullptr ? gFrameTimeFeed->frameStart() : unheldCounterNow()); }
+    ~cHeldFrameClock()
+    {
+        gLastFrameClock = counterNow();
+        releaseClock();
+    }
+    cHeldFrameClock(const cHeldFrameClock&) = delete;
+    cHeldFrameClock& operator=(const cHeldFrameClock&) = delete;
+};
+
 void runGameFrame()
 {
+    const cHeldFrameClock held;
     const cTimer frameStart;
     cProfileScope section(kMainLoopSection);
     gGame->enter();
@@ -71,6 +86,7 @@ void runGameFrame()
 void runHiddenPass()
 {
     sleepSeconds(kHiddenNapSeconds);
+    const cHeldFrameClock held;
     gGame->enter();
     gGame->update();
     gFrameTimer->lap();
@@ -83,6 +99,8 @@ void recordMainLoopTime()
 }
 
 } // namespace
+
+std::int64_t lastFrameClock() { return gLastFrameClock; }
 
 void startFrameSchedule() { gNextFrameDue = counterNow() + frameTicks(); }
 

@@ -2,6 +2,8 @@
 // actual start when that was late.
 #pragma once
 
+#include <cstdint>
+
 constexpr float kFrameRate = 60.0f;             // frames per second
 constexpr float kFrameTime = 1.0f / kFrameRate; // seconds from one frame's scheduled start to the next
 
@@ -12,5 +14,7 @@ extern double gMainLoopSeconds; // last "MAIN LOOP" duration in seconds; -1 when
 void startFrameSchedule();
 // One pass: at most one window event, then a frame if one is due, else a wait toward it.
 void runFrame();
+// The time the last game frame read (after any load it did): what a trace after the frame should read too.
+std::int64_t lastFrameClock();
 // Runs passes while gRunning.
 void runMainLoop();

@@ -37,6 +37,8 @@ bool cTimer::isPaused() const { return paused; }
 
 float cTimer::elapsed() const { return toSeconds(measuredTicks()); }
 
+std::int64_t cTimer::elapsedTicks() const { return measuredTicks(); }
+
 float cTimer::lap()
 {
     if (paused) return toSeconds(accumulated);

@@ -22,6 +22,7 @@ public:
     void resume();          // counts on from the frozen reading
     bool isPaused() const;
     float elapsed() const;
+    std::int64_t elapsedTicks() const;
     // Running: the reading, and the timer restarts from zero. Paused: the frozen reading, nothing changes.
     float lap();
 

@@ -47,6 +47,7 @@ void cPlayer::fireTouchedTriggers()
             continue;
         }
         if (trigger->kind != kLevelExitTrigger || gGame->allBebosCollected()) {
+            if (trigger->kind == kLevelExitTrigger) gGame->exitReached = true;
             trigger->callback();
         }
     }

@@ -4,6 +4,9 @@
 #include "app/profiler.h"
 #include "app/timer.h"
 #include "app/world_clock.h"
+#include "game/replay_player.h"
+#include "game/replay_recorder.h"
+#include "game/run_timing.h"
 #include "draw/particle_effect_manager.h"
 #include "game/play_aids.h"
 #include "level/tile.h"
@@ -20,7 +23,7 @@ const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
 const char kPresentSection[] = "PRESENT"; // rasterising the recorded frame and showing it
 
-bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterControls && state % 2 == 1; }
+bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterRecords && state % 2 == 1; }
 
 // The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
 constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
@@ -43,9 +46,17 @@ void moveCursorTiles(cTile* cursor, cTile* drawCursor)
 
 void cGame::enter()
 {
+    if (gReplayPlayer != nullptr) gReplayPlayer->plantSeed();
+    if (gRecorder != nullptr) gRecorder->frameStarted();
     if (!isEnterState(state)) return;
+    const int entered = state;
+    if (gRecorder != nullptr) gRecorder->levelEntering(*this);
     runEnterHandler();
     afterEnter();
+    timeLevelEntered(*this);
+    if (gRecorder != nullptr) gRecorder->levelEntered(*this, entered);
+    saveChangedRecords();
+    holdClockAfterLoad();
     gFrameTimer->lap();
 }
 
@@ -67,6 +78,7 @@ void cGame::runEnterHandler()
     case kStateEnterStage2: setupStage2(); break;
     case kStateEnterBonusStage3: setupBonusStage3(); break;
     case kStateEnterStage3: setupStage3(); break;
+    case kStateEnterRecords: enterRecords(); break;
     default: break;
     }
 }
@@ -91,6 +103,9 @@ void cGame::update()
 {
     cProfileScope section(kUpdateSection);
     updating = true;
+    exitReached = false;
+    const int stateBefore = state;
+    const std::int64_t stepTicks = gFrameTimer->elapsedTicks(); // what the entities move by in this frame
     gInput->update();
     moveCursorTiles(cursor, drawCursor);
     gSound->update();
@@ -99,6 +114,9 @@ void cGame::update()
         gGraphics->particleEffects->updateAll();
     }
     dispatchUpdate();
+    const cFinishedRun finished = timeFrame(*this, stateBefore, stepTicks);
+    if (gRecorder != nullptr) gRecorder->frameEnded(*this, stateBefore, finished);
+    if (gReplayPlayer != nullptr) gReplayPlayer->frameEnded(*this);
     updating = false;
 }
 
@@ -113,6 +131,7 @@ void cGame::dispatchUpdate()
     case kStateCredits: updateCredits(); break;
     case kStateWin: updateWin(); break;
     case kStateLose: updateLose(); break;
+    case kStateRecords: updateRecords(); break;
     default:
         updateWipe();
         levelUpdate();
@@ -126,6 +145,7 @@ void cGame::render()
         cProfileScope section(kRenderSection);
         gGraphics->beginFrame(true, colorWhite);
         dispatchRender();
+        if (gReplayPlayer != nullptr) drawReplayMark();
     }
     cProfileScope section(kPresentSection);
     gGraphics->endFrame(true);
@@ -164,6 +184,11 @@ void cGame::dispatchRender()
     case kStateLose:
         gGraphics->beginFrame(true, colorBlack);
         renderLose();
+        cursor->draw();
+        break;
+    case kStateRecords:
+        gGraphics->beginFrame(true, colorBlack);
+        renderRecords();
         cursor->draw();
         break;
     default:

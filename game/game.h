@@ -53,6 +53,8 @@ enum eGameState : int {
     kStateEnterStage3 = 27,
     kStateControls = 28, // the Controls screen with its pages, the assists among them
     kStateEnterControls = 29,
+    kStateRecords = 30,
+    kStateEnterRecords = 31,
 };
 
 constexpr int kWipeTileCount = 6;
@@ -95,6 +97,7 @@ public:
     cAssistMarks assisted;
     bool cameraPlaced = false; // the level's camera has followed the player once since the level was entered
     bool updating = false;     // inside update(), where the first transition written in the frame wins
+    bool exitReached = false;  // the player touched the open exit in this frame's update
     bool wipeActive = false;
     int wipeIndex = 0; // the moving wipe tile; kWipeTileCount when done
     int playerStartX = 0;
@@ -167,6 +170,9 @@ public:
     void enterLose();
     void updateLose();
     void renderLose();
+    void enterRecords();
+    void updateRecords();
+    void renderRecords();
 
     // Level set-ups, one per level enter state.
     void setupArena();
@@ -210,6 +216,7 @@ void goControls();
 void goAssists();
 void goPrompt();
 void goCredits();
+void goRecords();
 void quitGame();
 void startArena();
 void startPractice();

@@ -31,6 +31,7 @@ const cMenuButton kTitleButtons[] = {
     {"Options", goOptions, 420, 430, kMenuButtonImage, kMenuButtonSize, kMenuButtonSize},
     {"Credits", goCredits, 380, 495, kMenuButtonImage, kMenuButtonSize, kMenuButtonSize},
     {"Quit", quitGame, 750, 540, kSmallButtonImage, kSmallButtonWidth, kSmallButtonHeight},
+    {"Records", goRecords, 580, 495, kMenuButtonImage, kMenuButtonSize, kMenuButtonSize}, // clear of the others
 };
 
 // The later bursts are clones; a clone keeps the default jitter unless one is given here.

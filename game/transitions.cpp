@@ -50,6 +50,7 @@ void goAssists()
 }
 void goPrompt() { goScreen(kStateEnterPrompt); }
 void goCredits() { goScreen(kStateEnterCredits); }
+void goRecords() { goScreen(kStateEnterRecords); }
 void quitGame() { gRunning = false; }
 
 void startArena()

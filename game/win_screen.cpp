@@ -7,6 +7,7 @@
 #include "entities/entity_manager.h"
 #include "game/front_end.h"
 #include "game/front_end_memory.h"
+#include "game/run_timing.h"
 #include "level/tile.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -26,6 +27,7 @@ constexpr int kCoolDownStep = 5;         // per frame
 constexpr unsigned kThresholdSpan = 300; // thresholds from kLowestThreshold
 constexpr int kLowestThreshold = 100;
 constexpr destRect kScoreArea = {0, 200, 800, 600};
+constexpr destRect kGameTimeArea = {0, 385, 800, 425}; // between the score and the main-menu button
 
 int drawThreshold() { return randomRange(kThresholdSpan, kLowestThreshold); }
 
@@ -100,6 +102,9 @@ void cGame::renderWin()
     drawLegalNotice(colorWhite);
     const std::string scoreText = "Your Final Score Is:\n\n\n " + std::to_string(score);
     drawShadowed(kFont1, scoreText.c_str(), kScoreArea, kTitleTextColor, kTitleShadowColor, kFormatCentred);
-    if (assisted.game)
+    // The game's time says itself whether the run was assisted; a game without a time still shows the mark.
+    if (!gGameNotice.empty())
+        drawShadowed(kFont2, gGameNotice.c_str(), kGameTimeArea, colorWhite, kBodyShadowColor, kFormatCentred);
+    else if (assisted.game)
         drawShadowed(kFont2, "Assisted run", kAssistedMarkArea, kTitleTextColor, kTitleShadowColor, kFormatCentred);
 }

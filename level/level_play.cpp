@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/play_aids.h"
 #include "level/arena_marks.h"
+#include "game/run_timing.h"
 #include "level/block_gauge.h"
 #include "level/camera.h"
 #include "level/collectible.h"
@@ -203,6 +204,7 @@ void cGame::levelRender()
         return;
     }
     drawCursorAndWipe(*this);
+    drawStageNotice();
 }
 
 void cGame::updateCamera()

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+cFrameTimeFeed* gFrameTimeFeed = nullptr;
+
 namespace {
 
 bool gVirtual = false;
@@ -22,6 +24,8 @@ void resetRate()
     gUnderlyingBase = 0;
     gScaledBase = 0;
 }
+bool gHeld = false;
+std::int64_t gHeldTicks = 0;
 
 std::int64_t secondsToTicks(double seconds)
 {
@@ -30,7 +34,9 @@ std::int64_t secondsToTicks(double seconds)
 
 } // namespace
 
-std::int64_t counterNow()
+std::int64_t counterNow() { return gHeld ? gHeldTicks : unheldCounterNow(); }
+
+std::int64_t unheldCounterNow()
 {
     const std::int64_t passed = underlyingNow() - gUnderlyingBase;
     return gScaledBase + (gRate == 1.0 ? passed : static_cast<std::int64_t>(static_cast<double>(passed) * gRate));
@@ -39,9 +45,24 @@ std::int64_t counterNow()
 void setClockRate(double rate)
 {
     if (rate == gRate) return;
-    gScaledBase = counterNow();
+    gScaledBase = unheldCounterNow();
     gUnderlyingBase = underlyingNow();
     gRate = rate;
+}
+
+void holdClockAt(std::int64_t ticks)
+{
+    gHeld = true;
+    gHeldTicks = ticks;
+}
+
+void releaseClock() { gHeld = false; }
+
+bool isClockHeld() { return gHeld; }
+
+void holdClockAfterLoad()
+{
+    if (gHeld) gHeldTicks = gFrameTimeFeed != nullptr ? gFrameTimeFeed->loadEnd(gHeldTicks) : unheldCounterNow();
 }
 
 std::int64_t counterFrequency() { return systemCounterFrequency(); }

@@ -49,7 +49,13 @@ void cInput::update()
     prevPads = pads;
     prevActions = actions;
     cInputSnapshot snapshot;
-    if (readSnapshot(snapshot)) {
+    const bool read = readSnapshot(snapshot);
+    if (!read) {
+        snapshot = {};
+        snapshot.focusLost = true; // reads as everything released, as below
+    }
+    if (gInputObserver != nullptr) gInputObserver->inputRead(snapshot);
+    if (read) {
         takeSnapshot(snapshot);
     } else {
         releaseEverything();

@@ -2,3 +2,4 @@
 #include "platform/input_source.h"
 
 cInputSource* gInputSource = nullptr;
+cInputObserver* gInputObserver = nullptr;

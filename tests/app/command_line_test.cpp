@@ -31,6 +31,7 @@ TEST(CommandLine, EachOptionAsksForItsAction)
         {{"--version"}, eCommandAction::showVersion, std::nullopt},
         {{"--window", "--help"}, eCommandAction::showHelp, false},
         {{"-h"}, eCommandAction::showHelp, std::nullopt},
+        {{"--export-splits", "pb.lss"}, eCommandAction::exportSplits, std::nullopt},
     };
     for (const cCase& test : cases) {
         const cCommandLine line = parse(test.arguments);
@@ -48,9 +49,16 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowByName)
     }
 }
 
+TEST(CommandLine, AnOptionThatNamesAFileNeedsOne)
+{
+    EXPECT_EQ(parse({"--export-splits", "pb.lss"}).splitsPath, "pb.lss");
+    EXPECT_EQ(parse({"--export-splits"}).action, eCommandAction::refuse);
+}
+
 TEST(CommandLine, UsageNamesEveryOptionOnALineOfItsOwn)
 {
     const std::string usage = kGameUsage;
-    for (const char* option : {"\n  --window ", "\n  --fullscreen ", "\n  --version ", "\n  --help "})
+    for (const char* option :
+         {"\n  --window ", "\n  --fullscreen ", "\n  --export-splits ", "\n  --version ", "\n  --help "})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -180,7 +180,7 @@ TEST_F(StageSetup, AMissingLevelFileLeadsToAWholeTitleMenuToStartAgainFrom)
         gGame->state = enterState;
         runFrames(2);
         ASSERT_EQ(gGame->state, kStateTitle) << enterState;
-        EXPECT_EQ(gGUI->getButtons().size(), 5u) << enterState;
+        EXPECT_EQ(gGUI->getButtons().size(), 6u) << enterState; // the rules' five and Records
         EXPECT_NE(gGame->music, kNoSound) << enterState;
         EXPECT_GT(gGraphics->particleEffects->size(), 0u) << enterState << ": the fireworks";
         const std::string play =

@@ -6,8 +6,8 @@
 #include <limits>
 
 const char* const kSimUsage = "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
-                              "[--trace] [--shot F:FILE.png]... "
-                              "[--state N] [--draw]\n";
+                              "[--trace] [--jitter] [--shot F:FILE.png]... "
+                              "[--state N] [--draw] [--records DIR] [--record FILE | --replay FILE]\n";
 
 namespace {
 
@@ -42,6 +42,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         long long number = 0;
         if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--jitter") {
+            options.jitter = true;
         } else if (name == "--draw") {
             options.drawEveryFrame = true;
         } else if (name == "--autopilot" && hasValue) {
@@ -55,6 +57,12 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
         } else if (name == "--state" && hasValue && parseCount(argv[i + 1], 0, kMaxInt, number)) {
             options.startState = static_cast<int>(number);
             ++i;
+        } else if (name == "--record" && hasValue) {
+            options.recordPath = argv[++i];
+        } else if (name == "--replay" && hasValue) {
+            options.replayPath = argv[++i];
+        } else if (name == "--records" && hasValue) {
+            options.recordsFolder = argv[++i];
         } else if (name == "--input" && hasValue) {
             options.inputPath = argv[++i];
         } else if (name == "--shot" && hasValue) {
@@ -68,6 +76,11 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             error = "bad argument " + name;
             return false;
         }
+    }
+    if (!options.replayPath.empty() &&
+        (!options.recordPath.empty() || !options.autopilot.empty() || !options.inputPath.empty())) {
+        error = "--replay plays a recorded run: it excludes --record, --input and --autopilot";
+        return false;
     }
     if (!options.autopilot.empty() && !options.inputPath.empty()) {
         error = "--autopilot and --input exclude each other";

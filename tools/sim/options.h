@@ -15,8 +15,12 @@ struct cSimOptions {
     std::string inputPath; // empty: no input
     std::string autopilot; // "game": the autopilot plays a whole game; a route's name: that stage
     bool trace = false;
+    bool jitter = false;         // frames late by up to half a frame, as on a busy desktop
     bool drawEveryFrame = false; // otherwise only the frames of --shot are rasterised
     std::vector<cShot> shots;
+    std::string recordsFolder; // empty: records and replays are kept in memory only
+    std::string recordPath;    // the session's replay goes there
+    std::string replayPath;    // plays and verifies this replay instead of running frames
     int startState = 1; // the game's state on the first frame: the splash screen, or e.g. 17 for the practice stage
 };
 
