@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -26,12 +27,12 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
+// The records live beside the settings.
 void useSettingsFile()
 {
-    const std::string folder = userDataFolder();
-    if (folder.empty()) return;
-    gSettingsPath = folder + "settings.ini";
-    gRecordsPath = folder + "records.txt";
+    gSettingsPath = settingsPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (gSettingsPath.empty()) return;
+    gRecordsPath = std::filesystem::path(gSettingsPath).replace_filename("records.txt").string();
 }
 
 int exportSplits(const std::string& path)
@@ -74,8 +75,6 @@ bool useAssetFolder()
     gLevelFolder = assetPath("levels/");
     return true;
 }
-
-void useSettingsFile() { gSettingsPath = settingsPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 // The environment's renderer for this run wins over the settings file's.
 eRenderer rendererWanted(const cSettings& settings)

@@ -5,6 +5,7 @@
 #include "platform/whole_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -198,6 +199,8 @@ cRecords loadRecords(const std::string& path)
 bool saveRecords(const std::string& path, const cRecords& records)
 {
     std::string error;
+    std::error_code folderError; // a folder that cannot be made shows in the write's own error
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
     if (writeWholeFile(path, formatRecords(records), error)) return true;
     std::fprintf(stderr, "Records %s could not be written: %s\n", path.c_str(), error.c_str());
     return false;

@@ -63,7 +63,7 @@ TEST_F(StateMachineTest, EnteringResetsTheViewAndPauseAndRestartsTheFrameClock)
 
 TEST_F(StateMachineTest, UnknownStatesNeitherEnterNorFail)
 {
-    for (int state : {-1, 30, 31, 100}) {
+    for (int state : {-1, 32, 33, 100}) {
         gGame->state = state;
         runFrames(1);
         EXPECT_EQ(gGame->state, state);
