@@ -112,7 +112,7 @@ TEST(Records, TicksOfAnotherCounterFrequencyAreConverted)
     EXPECT_DOUBLE_EQ(read.plain.stages[kStage1Id].time->seconds(), 1.5);
 }
 
-TEST(Records, SavingReplacesTheFileWholeAndAMissingFileGivesNoRecords)
+TEST(Records, SavingReplacesTheFileWholeMakesItsFolderAndAMissingFileGivesNoRecords)
 {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "glimmerdash_records_test";
     std::filesystem::remove_all(folder);
@@ -124,7 +124,10 @@ TEST(Records, SavingReplacesTheFileWholeAndAMissingFileGivesNoRecords)
     ASSERT_TRUE(saveRecords(path, saved));
     EXPECT_FALSE(std::filesystem::exists(path + ".new"));
     EXPECT_EQ(loadRecords(path).plain.stages[kPracticeStageId].score, 300);
-    EXPECT_FALSE(saveRecords((folder / "missing" / "records.txt").string(), saved));
+    EXPECT_TRUE(saveRecords((folder / "missing" / "records.txt").string(), saved)); // the first save makes its folder
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(saveRecords((folder / "records.txt" / "records.txt").string(), saved)); // a folder inside a file
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
 
