@@ -97,10 +97,7 @@ void flyRocket()
 void cGame::enterCredits()
 {
     releaseForScreen(kReleaseEverything);
-    backdrop1->setImage(loadWholeImage("blue_back.png"));
-    backdrop1->setPosition(0.0f, 0.0f);
-    backdrop2->setImage(loadWholeImage("transparent_purple.png"));
-    backdrop2->setPosition(0.0f, 0.0f);
+    showPlainNight();
     startMusic("wave.mp3", true);
     loadStandardFonts();
     addMainMenuButton();

@@ -5,6 +5,7 @@
 #include "draw/particle_effect_manager.h"
 #include "entities/entity_manager.h"
 #include "game/game.h"
+#include "level/tile.h"
 #include "platform/animations.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -67,6 +68,14 @@ void startMusic(const std::string& name, bool loop)
 }
 
 int loadWholeImage(const std::string& name) { return static_cast<int>(gTextures->loadImage(name, kWholePicture)); }
+
+void cGame::showPlainNight()
+{
+    backdrop1->setImage(loadWholeImage("blue_back.png"));
+    backdrop1->setPosition(0.0f, 0.0f);
+    backdrop2->setImage(loadWholeImage("transparent_purple.png"));
+    backdrop2->setPosition(0.0f, 0.0f);
+}
 
 void drawShadowed(unsigned fontId, const char* text, const destRect& area, tColor colour, tColor shadow,
                   unsigned format)

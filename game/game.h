@@ -144,6 +144,8 @@ public:
     void settleScore(int expectedState);
     void clearLevelObjects();
     void turnPlayerBlack(); // the warp power-up's mark on player1
+    // The options night with its clouds and trophy painted out: the backdrop of credits, lose and records.
+    void showPlainNight();
 
     // Front-end screens.
     void enterSplash();

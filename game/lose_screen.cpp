@@ -9,10 +9,7 @@
 void cGame::enterLose()
 {
     releaseForScreen(kReleaseEverything);
-    backdrop1->setImage(loadWholeImage("blue_back.png"));
-    backdrop1->setPosition(0.0f, 0.0f);
-    backdrop2->setImage(loadWholeImage("transparent_purple.png"));
-    backdrop2->setPosition(0.0f, 0.0f);
+    showPlainNight();
     loadStandardFonts();
     addMainMenuButton();
     score = 0;

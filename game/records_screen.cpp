@@ -42,10 +42,7 @@ void drawRow(const std::string& name, const cBest& best, int row)
 void cGame::enterRecords()
 {
     releaseForScreen(kReleaseEverything);
-    backdrop1->setImage(loadWholeImage("blue_back.png"));
-    backdrop1->setPosition(0.0f, 0.0f);
-    backdrop2->setImage(loadWholeImage("transparent_purple.png"));
-    backdrop2->setPosition(0.0f, 0.0f);
+    showPlainNight();
     loadStandardFonts();
     addMainMenuButton();
     state = kStateRecords;
