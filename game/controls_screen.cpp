@@ -47,7 +47,6 @@ constexpr tColor kWaitingColour = 0xFFA0102A; // waiting for the new input
 constexpr tColor kLabelColour = 0xFF000000;
 
 constexpr eAction kArenaActions[kSeatRowsInArena] = {eAction::left, eAction::right, eAction::jump};
-constexpr int kGameSpeeds = (100 - kSlowestGameSpeedPercent) / kGameSpeedStepPercent + 1;
 
 destRect cellArea(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
@@ -297,9 +296,9 @@ void cGame::updateControls()
         return;
     }
     screen.selected = (screen.selected + gInput->menuStep() + count) % count;
-    const std::uint32_t cursor = gInput->getCursor();
-    const int x = static_cast<std::int16_t>(cursor & 0xFFFF);
-    const int y = static_cast<std::int16_t>(cursor >> 16);
+    const std::uint32_t pointer = gInput->getCursor();
+    const int x = static_cast<std::int16_t>(pointer & 0xFFFF);
+    const int y = static_cast<std::int16_t>(pointer >> 16);
     int pointed = -1;
     for (int i = 0; i < count; ++i)
         if (contains(cells[static_cast<size_t>(i)].area, x, y)) pointed = i;

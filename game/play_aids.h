@@ -21,8 +21,8 @@ constexpr float kLongerTimeFactor = 1.5f;
 extern cPlayAids gPlayAids;
 
 // Calmer effects: a quarter of the particles in the title fireworks, the death burst and the exit sparkle.
-constexpr int kCalmParticleShare = 4;
-inline int calmedParticleCount(int count)
+constexpr unsigned kCalmParticleShare = 4;
+inline unsigned calmedParticleCount(unsigned count)
 {
     return gPlayAids.calmEffects && count >= kCalmParticleShare ? count / kCalmParticleShare : count;
 }

@@ -14,8 +14,9 @@ bool uploadPixels(cTexture* texture, const tColor* pixels)
 {
     if (pixels == nullptr) return false;
     // An opaque picture may be drawn without blending: the same pixels for less work.
-    texture->opaque = std::all_of(pixels, pixels + static_cast<size_t>(texture->width) * texture->height,
-                                  [](tColor pixel) { return alphaOf(pixel) == 0xFF; });
+    texture->opaque =
+        std::all_of(pixels, pixels + static_cast<size_t>(texture->width) * static_cast<size_t>(texture->height),
+                    [](tColor pixel) { return alphaOf(pixel) == 0xFF; });
     return SDL_UpdateTexture(texture->texture, nullptr, pixels, texture->width * static_cast<int>(sizeof(tColor))) == 0;
 }
 
