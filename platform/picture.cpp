@@ -26,6 +26,19 @@ bool isSanePngHeader(const unsigned char* header)
     return width >= 1 && width <= kMaxPictureSidePx && height >= 1 && height <= kMaxPictureSidePx;
 }
 
+bool hasWholePngChunks(const unsigned char* bytes, std::size_t size)
+{
+    constexpr std::size_t kSignatureBytes = 8, kChunkFrameBytes = 12; // length, type, and CRC after the data
+    for (std::size_t at = kSignatureBytes; size - at >= kChunkFrameBytes;) {
+        const std::size_t length = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+                                   (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
+        if (length > size - at - kChunkFrameBytes) return false;
+        if (std::equal(bytes + at + 4, bytes + at + 8, "IEND")) return true;
+        at += kChunkFrameBytes + length;
+    }
+    return false;
+}
+
 void keyOutMagenta(cPixels& picture)
 {
     std::replace(picture.argb.begin(), picture.argb.end(), colorMagenta, tColor{0});

@@ -38,6 +38,9 @@ constexpr std::size_t kMaxPictureFileBytes = std::size_t{kMaxPictureSidePx} * kM
 // True when the first kPngHeaderBytes of a file are a PNG signature and an IHDR of 1 to kMaxPictureSidePx px a side,
 // so that only PNG pictures of a size worth decoding reach the decoder.
 bool isSanePngHeader(const unsigned char* header);
+// True when every chunk after the signature lies wholly inside the file, up to and including IEND: the decoder
+// loops without end on a chunk that claims bytes past the end.
+bool hasWholePngChunks(const unsigned char* bytes, std::size_t size);
 
 // Platform side: decode a PNG file (and nothing else) into ARGB pixels; false when it cannot be read.
 bool decodePictureFile(const std::string& path, cPixels& out);

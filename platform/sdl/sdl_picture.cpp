@@ -13,7 +13,8 @@ SDL_Surface* decodePng(const std::string& path)
 {
     std::string bytes, problem;
     if (!readWholeFile(path, kMaxPictureFileBytes, bytes, problem) || bytes.size() < kPngHeaderBytes ||
-        !isSanePngHeader(reinterpret_cast<const unsigned char*>(bytes.data())))
+        !isSanePngHeader(reinterpret_cast<const unsigned char*>(bytes.data())) ||
+        !hasWholePngChunks(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
         return nullptr;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!memory) return nullptr;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_file.h" // PRE-CHANGE ONLY
+#include "platform/whole_file.h"
 #include "platform/asset_path.h"
 #include "platform/picture.h"
 
@@ -125,3 +125,18 @@ TEST(AssetPath, LowerCasesAsciiOnly)
 }
 
 } // namespace
+
+// A chunk that claims bytes past the end made the decoder spin for ever; such files stop before it.
+TEST(Picture, OnlyFilesWhoseChunksAllFitReachTheDecoder)
+{
+    std::string whole, problem;
+    ASSERT_TRUE(readWholeFile("tests/fuzz/corpus/picture_load/chunk_past_the_end.png", 1 << 20, whole, problem));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(whole.data());
+    EXPECT_FALSE(hasWholePngChunks(bytes, whole.size())) << "its tRNS chunk runs past the end";
+    std::string real;
+    ASSERT_TRUE(readWholeFile("assets/textures/blue_back.png", kMaxPictureFileBytes, real, problem));
+    const auto* realBytes = reinterpret_cast<const unsigned char*>(real.data());
+    EXPECT_TRUE(hasWholePngChunks(realBytes, real.size()));
+    EXPECT_FALSE(hasWholePngChunks(realBytes, real.size() - 1)) << "cut inside IEND";
+    EXPECT_FALSE(hasWholePngChunks(realBytes, 8)) << "a signature alone";
+}
