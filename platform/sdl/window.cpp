@@ -41,19 +41,34 @@ void reportNoDisplay(const char* reason)
                  reason);
 }
 
+bool displayNamed() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+
+// A busy X server now and then drops a connection as it opens (Xvfb under load: about one in ten), and SDL then
+// settles on a driver that shows nothing: a named display is asked again before the game gives up on it.
+bool startVideoOnADisplay()
+{
+    constexpr int kAttempts = 4;
+    constexpr Uint32 kPauseMs = 100;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            reportNoDisplay(SDL_GetError());
+            return false;
+        }
+        if (!headlessDriverUnasked()) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (attempt == kAttempts || !displayNamed()) {
+            reportNoDisplay("Only a driver that shows nothing was available.");
+            return false;
+        }
+        SDL_Delay(kPauseMs);
+    }
+}
+
 } // namespace
 
 cWindow* createWindow(const char* title, int width, int height)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        reportNoDisplay(SDL_GetError());
-        return nullptr;
-    }
-    if (headlessDriverUnasked()) {
-        reportNoDisplay("Only a driver that shows nothing was available.");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
+    if (!startVideoOnADisplay()) return nullptr;
     SDL_Window* sdlWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (sdlWindow == nullptr) {
