@@ -9,6 +9,7 @@
 #include "game/run_timing.h"
 #include "draw/particle_effect_manager.h"
 #include "game/play_aids.h"
+#include "level/stages.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
 #include "platform/clock.h"
@@ -23,13 +24,39 @@ const char kUpdateSection[] = "GS UPDATE";
 const char kRenderSection[] = "GS RENDER";
 const char kPresentSection[] = "PRESENT"; // rasterising the recorded frame and showing it
 
-bool isEnterState(int state) { return state >= kStateEnterSplash && state <= kStateEnterRecords && state % 2 == 1; }
+// The enter steps of the screens and the arena; a single-player stage's is its row's set-up.
+struct cScreenEnter {
+    int state;
+    void (cGame::*enter)();
+};
+
+// clang-format off
+constexpr cScreenEnter kScreenEnters[] = {
+    {kStateEnterSplash,   &cGame::enterSplash},
+    {kStateEnterTitle,    &cGame::enterTitle},
+    {kStateEnterOptions,  &cGame::enterOptions},
+    {kStateEnterControls, &cGame::enterControls},
+    {kStateEnterPrompt,   &cGame::enterPrompt},
+    {kStateEnterCredits,  &cGame::enterCredits},
+    {kStateEnterWin,      &cGame::enterWin},
+    {kStateEnterLose,     &cGame::enterLose},
+    {kStateEnterArena,    &cGame::setupArena},
+    {kStateEnterRecords,  &cGame::enterRecords},
+};
+// clang-format on
+
+const cScreenEnter* screenEnteredBy(int state)
+{
+    for (const cScreenEnter& screen : kScreenEnters)
+        if (screen.state == state) return &screen;
+    return nullptr;
+}
+
+bool isEnterState(int state) { return screenEnteredBy(state) != nullptr || stageSetupOfState(state) != nullptr; }
 
 // The two halves of the cursor picture: the plain cursor, and the one shown where no block can be drawn.
 constexpr uvRect kCursorHalf{0.0f, 0.5f, 0.0f, 1.0f};
 constexpr uvRect kRefusedCursorHalf{0.5f, 1.0f, 0.0f, 1.0f};
-
-bool isLevelState(int state) { return state >= kStateArena && state <= kStateStage3 && state % 2 == 0; }
 
 // Both cursor tiles stand on the input layer's cursor (x low, y high 16 bits, both signed).
 void moveCursorTiles(cTile* cursor, cTile* drawCursor)
@@ -62,25 +89,10 @@ void cGame::enter()
 
 void cGame::runEnterHandler()
 {
-    switch (state) {
-    case kStateEnterSplash: enterSplash(); break;
-    case kStateEnterTitle: enterTitle(); break;
-    case kStateEnterOptions: enterOptions(); break;
-    case kStateEnterControls: enterControls(); break;
-    case kStateEnterPrompt: enterPrompt(); break;
-    case kStateEnterCredits: enterCredits(); break;
-    case kStateEnterWin: enterWin(); break;
-    case kStateEnterLose: enterLose(); break;
-    case kStateEnterArena: setupArena(); break;
-    case kStateEnterPractice: setupPractice(); break;
-    case kStateEnterStage1: setupStage1(); break;
-    case kStateEnterBonusStage2: setupBonusStage2(); break;
-    case kStateEnterStage2: setupStage2(); break;
-    case kStateEnterBonusStage3: setupBonusStage3(); break;
-    case kStateEnterStage3: setupStage3(); break;
-    case kStateEnterRecords: enterRecords(); break;
-    default: break;
-    }
+    if (const cScreenEnter* screen = screenEnteredBy(state))
+        (this->*screen->enter)();
+    else if (const cStageSetup* stage = stageSetupOfState(state))
+        setupSingleStage(*this, *stage);
 }
 
 void cGame::afterEnter()

@@ -18,6 +18,7 @@ class cParticleEffect;
 class cEntityManager;
 class cPlayer;
 class cSpritePool;
+struct cStageSetup;
 
 using tSoundId = unsigned;
 using tAction = void (*)();
@@ -176,14 +177,8 @@ public:
     void updateRecords();
     void renderRecords();
 
-    // Level set-ups, one per level enter state.
+    // The arena's set-up; each single-player stage is set up from its row (setupSingleStage).
     void setupArena();
-    void setupPractice();
-    void setupStage1();
-    void setupBonusStage2();
-    void setupStage2();
-    void setupBonusStage3();
-    void setupStage3();
 
     // One frame of a level state.
     void levelUpdate();
@@ -222,11 +217,12 @@ void goRecords();
 void quitGame();
 void startArena();
 void startPractice();
-void startStage1();
-void startBonusStage2();
-void startStage2();
-void startBonusStage3();
-void startStage3();
+// Enters `stage`; unless it is the practice stage, the level being left is banked first (or, left for itself,
+// its attempt is taken back).
+void startStage(const cStageSetup& stage);
+// The running stage's own restart, exit (to its next stage, or the win) and warp (to its bonus stage).
+void restartStage();
+void leaveStage();
 void warpToBonusStage();
 void finishGame();
 void loseGame();

@@ -4,6 +4,7 @@
 #include "app/main_loop.h"
 #include "app/timer_ex.h"
 #include "game/controls_screen.h"
+#include "level/stages.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ void enter(int enterState)
 {
     gGame->state = enterState;
     gGame->stageFacts = cStageFacts{};
-}
-
-// Starts a level reached by leaving another one: bank the finished level, then enter the next.
-void startBankedLevel(int runningState, tAction self)
-{
-    if (transitionPending()) return;
-    gGame->settleScore(runningState);
-    gGame->levelTimer->stop();
-    enter(runningState + 1);
-    gGame->restartLevel = self;
 }
 
 void goScreen(int enterState)
@@ -60,27 +51,40 @@ void startArena()
     gGame->restartLevel = startArena;
 }
 
-void startPractice()
+void startPractice() { startStage(kPracticeStage); }
+
+void startStage(const cStageSetup& stage)
 {
     if (transitionPending()) return;
-    enter(kStateEnterPractice);
-    gGame->restartLevel = startPractice;
+    if (!stage.practice) {
+        gGame->settleScore(stage.runningState);
+        gGame->levelTimer->stop();
+    }
+    enter(stage.runningState + 1);
+    gGame->restartLevel = restartStage;
 }
 
-void startStage1() { startBankedLevel(kStateStage1, startStage1); }
-void startBonusStage2() { startBankedLevel(kStateBonusStage2, startBonusStage2); }
-void startStage2() { startBankedLevel(kStateStage2, startStage2); }
-void startBonusStage3() { startBankedLevel(kStateBonusStage3, startBonusStage3); }
-void startStage3() { startBankedLevel(kStateStage3, startStage3); }
+void restartStage()
+{
+    if (const cStageSetup* stage = stagePlayedIn(gGame->state)) startStage(*stage);
+}
+
+void leaveStage()
+{
+    const cStageSetup* stage = stagePlayedIn(gGame->state);
+    if (stage == nullptr) return;
+    if (stage->next != nullptr)
+        startStage(*stage->next);
+    else
+        finishGame();
+}
 
 void warpToBonusStage()
 {
     if (transitionPending()) return;
     gGame->turnPlayerBlack();
-    if (gGame->state == kStateStage1)
-        startBonusStage2();
-    else if (gGame->state == kStateStage2)
-        startBonusStage3();
+    const cStageSetup* stage = stagePlayedIn(gGame->state);
+    if (stage != nullptr && stage->bonus != nullptr) startStage(*stage->bonus);
 }
 
 void finishGame()

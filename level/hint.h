@@ -4,9 +4,8 @@
 
 #include "entities/auto_list.h"
 #include "entities/managed.h"
+#include "level/hint_kind.h"
 #include "level/tile.h"
-
-constexpr unsigned kHintTypeCount = 12; // types from here on show the empty image
 
 class cHint : public cAutoList<cHint>, public cManaged<cHint> {
 public:

@@ -82,10 +82,10 @@ void cGame::setupHud()
 
 void cGame::drawHud()
 {
-    if (state == kStateArena) return;
+    if (stageFacts.arenaRules) return;
     hudFrame->draw();
     drawLives(*this);
-    if (state != kStateBonusStage2 && state != kStateBonusStage3) blockGauge->draw();
+    if (stageFacts.blockTool) blockGauge->draw();
     drawHudText(kTimeText, hudSeconds(countdown->remaining()));
     drawHudText(kScoreText, score);
     drawHudText(kBebosText, bebosCollected, bebosTotal);

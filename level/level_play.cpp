@@ -30,9 +30,16 @@ namespace {
 
 bool playerIsDead(const cGame& game) { return game.player1->isDead(); }
 
+// Its start button leaves the practice stage as its exit does.
+bool inPracticeStage(const cGame& game)
+{
+    const cStageSetup* stage = stagePlayedIn(game.state);
+    return stage != nullptr && stage->practice;
+}
+
 void killOnTimeOutOrFall(cGame& game)
 {
-    if (game.countdown->remaining() <= 0.0f && game.state != kStateArena) game.player1->setDead(true);
+    if (game.countdown->remaining() <= 0.0f && !game.stageFacts.arenaRules) game.player1->setDead(true);
     if (game.player1->sprite->y > static_cast<float>(game.levelHeight)) {
         game.player1->setDead(true);
         game.player1->velocityX = 0.0f;
@@ -108,8 +115,8 @@ void runWorldFrame(cGame& game)
     game.entities->updateAll();
     gPhysics->update();
     updateCollectibles(game);
-    if (game.state == kStateArena && gPhysics->arenaMatchOver()) game.arenaRounds.roundOver(roundWinner(game));
-    if (game.state == kStatePractice && gInput->wasActionPressed(eAction::start)) startStage1();
+    if (game.stageFacts.arenaRules && gPhysics->arenaMatchOver()) game.arenaRounds.roundOver(roundWinner(game));
+    if (inPracticeStage(game) && gInput->wasActionPressed(eAction::start)) leaveStage();
     tintWithPlayerColour(game);
 }
 
@@ -195,7 +202,7 @@ void cGame::levelRender()
     entities->drawAll();
     gGraphics->tileMap->drawFront(true);
     drawHud();
-    if (state == kStateArena) {
+    if (stageFacts.arenaRules) {
         drawArenaMarks(*this);
         arenaRounds.drawCard();
     }
@@ -210,7 +217,7 @@ void cGame::levelRender()
 void cGame::updateCamera()
 {
     cameraPlaced = true;
-    if (state == kStateArena) {
+    if (stageFacts.arenaRules) {
         gWorldOffset->x = kArenaCameraX;
         gWorldOffset->y = kArenaCameraY;
         return;

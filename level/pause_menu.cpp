@@ -62,7 +62,7 @@ void drawPauseScreen(const cGame& game)
     gGUI->draw();
     gFonts->drawTextShadowed(kPauseTitleFont, "\n\n\nPAUSE", &kWholeScreen, kTitleColour, kTitleShadowColour,
                              kFormatCentred);
-    if (game.state != kStateArena) {
+    if (!game.stageFacts.arenaRules) {
         char line[48];
         std::snprintf(line, sizeof line, "Stage: %d - %d", game.worldNumber, game.levelNumber);
         gFonts->drawTextInRect(kHudFont, line, &kStageTextArea, colorWhite, kFormatCentred);

@@ -1,5 +1,5 @@
-// What a stage's set-up tells the moving things about its rules, so that they never ask which stage is
-// running: a new stage states its facts in the stage tables.
+// What a stage's set-up tells the moving things, the camera, the HUD and the pause card about its rules, so that
+// they never ask which stage is running: a new stage states its facts in its row of the stage tables.
 #pragma once
 
 #include <optional>
@@ -14,7 +14,9 @@ enum class eIcyGround {
 struct cStageFacts {
     eIcyGround icyGround = eIcyGround::none;
     // Standing still this long also hands back a block each frame, besides the usual refill.
-    std::optional<float> quickRefillIdleSeconds;
-    bool arenaRules = false; // two players of arena classes on the collapsing floor
-    bool blockTool = true;   // the crayon draws blocks, and the cursor and gauge show it
+    std::optional<float> quickRefillIdleSeconds = std::nullopt;
+    // Two players of arena classes on the collapsing floor, seen by a fixed camera with no time limit; the players'
+    // marks and the winner card replace the HUD, and the pause card names no stage.
+    bool arenaRules = false;
+    bool blockTool = true; // the crayon draws blocks, and the cursor and the HUD's gauge show it
 };

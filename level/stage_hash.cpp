@@ -29,19 +29,6 @@ std::uint64_t addPlacements(std::uint64_t hash, std::span<const T> placements)
 
 } // namespace
 
-const cStageSetup* stageSetupOfState(int state)
-{
-    switch (state) {
-    case kStateEnterPractice: return &kPracticeStage;
-    case kStateEnterStage1: return &kStage1;
-    case kStateEnterBonusStage2: return &kBonusStage2;
-    case kStateEnterStage2: return &kStage2;
-    case kStateEnterBonusStage3: return &kBonusStage3;
-    case kStateEnterStage3: return &kStage3;
-    default: return nullptr;
-    }
-}
-
 std::uint64_t stageTableHash(const cStageSetup& stage)
 {
     std::uint64_t hash = hashBytes(stage.file);

@@ -6,8 +6,6 @@
 
 struct cStageSetup;
 
-// The single-player stage set up by this enter state; null for any other state.
-const cStageSetup* stageSetupOfState(int state);
 std::uint64_t stageTableHash(const cStageSetup& stage);
 // Of the level file as the game would load it; 0 when it cannot be read.
 std::uint64_t levelFileHash(const std::string& file);

@@ -4,7 +4,7 @@
 
 void placeHints(std::span<const cHintPlacement> hints)
 {
-    for (const cHintPlacement& h : hints) new cHint(h.type, h.x, h.y);
+    for (const cHintPlacement& h : hints) new cHint(h.kind, h.x, h.y);
 }
 
 void drawHints()

@@ -1,5 +1,5 @@
-// Every placement of every single-player stage, in the order the set-up creates them. Positions are world
-// pixels; each object's own code says which of its points the position means.
+// Every single-player stage as one row, its placements as tables beside it in the order the set-up creates
+// them. Positions are world pixels; each object's own code says which of its points the position means.
 #include "level/stages.h"
 
 #include "entities/enemy_spawn.h"
@@ -12,10 +12,11 @@ constexpr int kChalk = kEnemyChalk;
 constexpr int kPlane = kEnemyPlane;
 
 // Practice stage (0-0).
-constexpr cHintPlacement kPracticeHints[] = {
-    {0, 320, 1000}, {1, 690, 1000}, {2, 1000, 875}, {8, 2450, 860}, {9, 465, 424},
-};
 // clang-format off
+constexpr cHintPlacement kPracticeHints[] = {
+    {kHintMovement, 320, 1000}, {kHintJump, 690, 1000}, {kHintDraw, 1000, 875}, {kHintUpLeft, 2450, 860},
+    {kHintUpRight, 465, 424},
+};
 constexpr cEnemyPlacement kPracticeEnemies[] = {
     {kPen, 1152, 640}, {kPen, 128, 700}, {kPen, 736, 128},
 };
@@ -25,7 +26,7 @@ constexpr cBeboPlacement kPracticeBebos[] = {
 
 // Stage 1-1.
 constexpr cHintPlacement kStage1Hints[] = {
-    {3, 50, 2110}, {6, 910, 2233}, {4, 170, 2000},
+    {kHintHighJump, 50, 2110}, {kHintLeft, 910, 2233}, {kHintUp, 170, 2000},
 };
 constexpr cEnemyPlacement kStage1Enemies[] = {
     {kPen, 656, 3168},    {kSpider, 620, 2000}, {kSpider, 170, 1880}, {kSpider, 720, 800},
@@ -54,7 +55,7 @@ constexpr cPowerUpPlacement kBonusStage2PowerUps[] = {
 
 // Stage 2-1.
 constexpr cHintPlacement kStage2Hints[] = {
-    {4, 416, 1472}, {7, 1234, 1760}, {2, 96, 1568},
+    {kHintUp, 416, 1472}, {kHintRight, 1234, 1760}, {kHintDraw, 96, 1568},
 };
 constexpr cFloorPlacement kStage2Floors[] = {
     {194, 35, 4}, {122, 32, 4},
@@ -93,13 +94,11 @@ constexpr cEnemyPlacement kBonusStage3Enemies[] = {
 constexpr cPowerUpPlacement kBonusStage3PowerUps[] = {
     {colorRed, 4288, 576}, {colorRed, 2208, 576},
 };
-// clang-format on
 
 // Stage 3-1.
 constexpr cHintPlacement kStage3Hints[] = {
-    {2, 64, 320},
+    {kHintDraw, 64, 320},
 };
-// clang-format off
 constexpr cEnemyPlacement kStage3Enemies[] = {
     {kPlane, 1580, 256},   {kPlane, 2816, 2336},  {kPlane, 6144, 1568},
     {kSpider, 480, 736},   {kSpider, 1056, 608},  {kSpider, 2624, 2048}, {kSpider, 3040, 2048},
@@ -116,81 +115,72 @@ constexpr cBeboPlacement kStage3Bebos[] = {
 };
 // clang-format on
 
-// The rules each stage sets for the moving things: icy ground, quick refill after (s), arena rules, block tool.
-constexpr cStageFacts kPracticeFacts{eIcyGround::none, 0.5f, false, true};
-constexpr cStageFacts kPlainFacts{eIcyGround::none, std::nullopt, false, true};
-constexpr cStageFacts kBonusStage2Facts{eIcyGround::none, std::nullopt, false, false};
-constexpr cStageFacts kBonusStage3Facts{eIcyGround::everyone, std::nullopt, false, false};
-constexpr cStageFacts kStage3Facts{eIcyGround::playerOnly, std::nullopt, false, true};
+} // namespace
+
+// Each stage's row: its level file, running state, stage number (world - level), time limit (s), block limit,
+// where its exit and warp lead, how it treats lives and score, its facts (the rules and the HUD's choices:
+// the gauge shows with the block tool), then its placements.
+// clang-format off
+const cStageSetup kPracticeStage = {
+    .file = "tutorial.qmtl",     .runningState = kStatePractice,    .worldNumber = 0, .levelNumber = 0,
+    .timeLimitSeconds = 350,     .blockLimit = 40,
+    .next = &kStage1,
+    .practice = true,
+    .facts = {.quickRefillIdleSeconds = 0.5f},
+    .hints = kPracticeHints,     .enemies = kPracticeEnemies,       .bebos = kPracticeBebos,
+};
+const cStageSetup kStage1 = {
+    .file = "level1final.qmtl",  .runningState = kStateStage1,      .worldNumber = 1, .levelNumber = 1,
+    .timeLimitSeconds = 254,     .blockLimit = 50,
+    .next = &kStage2,            .bonus = &kBonusStage2,
+    .facts = {},
+    .hints = kStage1Hints,       .enemies = kStage1Enemies,         .powerUps = kStage1PowerUps,
+    .bebos = kStage1Bebos,
+};
+const cStageSetup kBonusStage2 = {
+    .file = "level1bonus.qmtl",  .runningState = kStateBonusStage2, .worldNumber = 2, .levelNumber = 0,
+    .timeLimitSeconds = 254,     .blockLimit = 100,
+    .next = &kStage2,
+    .awardsLives = true,
+    .facts = {.blockTool = false},
+    .floors = kBonusStage2Floors, .enemies = kBonusStage2Enemies,   .powerUps = kBonusStage2PowerUps,
+};
+const cStageSetup kStage2 = {
+    .file = "level2fin.qmtl",    .runningState = kStateStage2,      .worldNumber = 2, .levelNumber = 1,
+    .timeLimitSeconds = 254,     .blockLimit = 100,
+    .next = &kStage3,            .bonus = &kBonusStage3,
+    .awardsLives = true,
+    .facts = {},
+    .hints = kStage2Hints,       .floors = kStage2Floors,           .enemies = kStage2Enemies,
+    .powerUps = kStage2PowerUps, .bebos = kStage2Bebos,
+};
+const cStageSetup kBonusStage3 = {
+    .file = "level2bonus.qmtl",  .runningState = kStateBonusStage3, .worldNumber = 3, .levelNumber = 0,
+    .timeLimitSeconds = 254,     .blockLimit = 100,
+    .next = &kStage3,
+    .awardsLives = true,
+    .facts = {.icyGround = eIcyGround::everyone, .blockTool = false},
+    .enemies = kBonusStage3Enemies, .powerUps = kBonusStage3PowerUps,
+};
+const cStageSetup kStage3 = {
+    .file = "level4fin3.qmtl",   .runningState = kStateStage3,      .worldNumber = 3, .levelNumber = 1,
+    .timeLimitSeconds = 404,     .blockLimit = 200,
+    .next = nullptr,
+    .awardsLives = true,
+    .facts = {.icyGround = eIcyGround::playerOnly},
+    .hints = kStage3Hints,       .enemies = kStage3Enemies,         .powerUps = kStage3PowerUps,
+    .bebos = kStage3Bebos,
+};
+// clang-format on
+
+const cStageFacts kArenaFacts{.arenaRules = true, .blockTool = false};
+
+namespace {
+
+// The stages the game can enter; a new row is listed here.
+constexpr const cStageSetup* kStageRows[] = {&kPracticeStage, &kStage1,      &kBonusStage2,
+                                             &kStage2,        &kBonusStage3, &kStage3};
 
 } // namespace
 
-// Each stage: file, running state, world and level number, time limit (s), block limit, exit action,
-// whether it awards banked lives, whether it is the practice stage, its facts, then its placements.
-const cStageSetup kPracticeStage = {"tutorial.qmtl",
-                                    kStatePractice,
-                                    0,
-                                    0,
-                                    350,
-                                    40,
-                                    startStage1,
-                                    false,
-                                    true,
-                                    kPracticeFacts,
-                                    kPracticeHints,
-                                    {},
-                                    kPracticeEnemies,
-                                    {},
-                                    kPracticeBebos};
-const cStageSetup kStage1 = {"level1final.qmtl", kStateStage1,    1,           1,           254,          50,
-                             startStage2,        false,           false,       kPlainFacts, kStage1Hints, {},
-                             kStage1Enemies,     kStage1PowerUps, kStage1Bebos};
-const cStageSetup kBonusStage2 = {"level1bonus.qmtl",
-                                  kStateBonusStage2,
-                                  2,
-                                  0,
-                                  254,
-                                  100,
-                                  startStage2,
-                                  true,
-                                  false,
-                                  kBonusStage2Facts,
-                                  {},
-                                  kBonusStage2Floors,
-                                  kBonusStage2Enemies,
-                                  kBonusStage2PowerUps,
-                                  {}};
-const cStageSetup kStage2 = {"level2fin.qmtl",
-                             kStateStage2,
-                             2,
-                             1,
-                             254,
-                             100,
-                             startStage3,
-                             true,
-                             false,
-                             kPlainFacts,
-                             kStage2Hints,
-                             kStage2Floors,
-                             kStage2Enemies,
-                             kStage2PowerUps,
-                             kStage2Bebos};
-const cStageSetup kBonusStage3 = {
-    "level2bonus.qmtl",  kStateBonusStage3,    3, 0, 254, 100, startStage3, true, false, kBonusStage3Facts, {}, {},
-    kBonusStage3Enemies, kBonusStage3PowerUps, {}};
-const cStageSetup kStage3 = {"level4fin3.qmtl",
-                             kStateStage3,
-                             3,
-                             1,
-                             404,
-                             200,
-                             finishGame,
-                             true,
-                             false,
-                             kStage3Facts,
-                             kStage3Hints,
-                             {},
-                             kStage3Enemies,
-                             kStage3PowerUps,
-                             kStage3Bebos};
-const cStageFacts kArenaFacts{eIcyGround::none, std::nullopt, true, false};
+std::span<const cStageSetup* const> gStageRows = kStageRows;

@@ -54,6 +54,20 @@ void placeObjects(cGame& game, const cStageSetup& stage)
 
 } // namespace
 
+const cStageSetup* stageSetupOfState(int enterState)
+{
+    return enterState % 2 == 1 ? stagePlayedIn(enterState - 1) : nullptr;
+}
+
+const cStageSetup* stagePlayedIn(int runningState)
+{
+    for (const cStageSetup* stage : gStageRows)
+        if (stage->runningState == runningState) return stage;
+    return nullptr;
+}
+
+bool isLevelState(int state) { return state == kStateArena || stagePlayedIn(state) != nullptr; }
+
 tAction powerUpAction(tColor colour)
 {
     for (const cPowerUpKind& kind : kPowerUpKinds)
@@ -71,9 +85,12 @@ bool loadLevelOrGiveUp(cGame& game, const char* file)
 
 void setupSingleStage(cGame& game, const cStageSetup& stage)
 {
+    // Named here too, so a stage entered by writing its state directly (the simulation runner, tests) restarts
+    // itself after a death instead of calling nothing.
+    game.restartLevel = restartStage;
     clearPreviousScreen(game, !stage.practice);
     if (!loadLevelOrGiveUp(game, stage.file)) return;
-    cTrigger::first()->callback = stage.exitAction;
+    cTrigger::first()->callback = leaveStage;
     game.stageFacts = stage.facts;
     if (stage.awardsLives) game.awardLives();
     game.setupHud();
@@ -95,37 +112,4 @@ void setupSingleStage(cGame& game, const cStageSetup& stage)
     placeObjects(game, stage);
     game.state = stage.runningState;
     gSound->play(game.music);
-}
-
-// Each set-up also names its own restart, so a level entered by writing its state directly (the simulation
-// runner, tests) restarts itself after a death instead of calling nothing.
-void cGame::setupPractice()
-{
-    restartLevel = startPractice;
-    setupSingleStage(*this, kPracticeStage);
-}
-void cGame::setupStage1()
-{
-    restartLevel = startStage1;
-    setupSingleStage(*this, kStage1);
-}
-void cGame::setupBonusStage2()
-{
-    restartLevel = startBonusStage2;
-    setupSingleStage(*this, kBonusStage2);
-}
-void cGame::setupStage2()
-{
-    restartLevel = startStage2;
-    setupSingleStage(*this, kStage2);
-}
-void cGame::setupBonusStage3()
-{
-    restartLevel = startBonusStage3;
-    setupSingleStage(*this, kBonusStage3);
-}
-void cGame::setupStage3()
-{
-    restartLevel = startStage3;
-    setupSingleStage(*this, kStage3);
 }

@@ -74,8 +74,13 @@ void startLevelsOnce()
 // left, with the mouse drawing blocks in front of the player.
 void play()
 {
-    static const cStageSetup bare = {"fuzz.qmtl", kStateStage1,  1,  1,  999.0f, 50, startStage2, false,
-                                     false,       cStageFacts{}, {}, {}, {},     {}, {}};
+    // Played as stage 1-1: a death restarts stage 1-1, whose file is not here, so the game goes back to the title.
+    static const cStageSetup bare = {.file = "fuzz.qmtl",
+                                     .runningState = kStateStage1,
+                                     .worldNumber = 1,
+                                     .levelNumber = 1,
+                                     .timeLimitSeconds = 999.0f,
+                                     .blockLimit = 50};
     cInputScript held;
     held.holdKey(1, kPlayedFrames / 2, kKeyArrowRight);
     held.holdKey(kPlayedFrames / 2 + 1, kPlayedFrames, kKeyArrowLeft);
@@ -84,7 +89,6 @@ void play()
     held.holdButton(1, kPlayedFrames, 0);
     cInputSource* const previous = gInputSource;
     gInputSource = &held;
-    gGame->restartLevel = startStage1; // a death restarts a stage whose file is not here: back to the title
     setupSingleStage(*gGame, bare);
     gGame->afterEnter();
     for (int frame = 0; frame < kPlayedFrames; ++frame) {

@@ -2,6 +2,7 @@
 #include "app/main_loop.h"
 #include "app/timer_ex.h"
 #include "game/game.h"
+#include "level/stages.h"
 #include "platform/clock.h"
 #include "tests/support/headless_game.h"
 
@@ -60,11 +61,11 @@ TEST_F(ScoringTest, LeavingAFinishedLevelBanksItsPointsWithTheBonus)
     gGame->pointsBank = 300;
     gGame->crayonLeft = 0;
     levelTook(100.0);
-    startStage2();
+    startStage(kStage2);
     EXPECT_EQ(gGame->score, 1000);
     EXPECT_EQ(gGame->livesAwarded, 0); // lives come from the bank before it is added
     EXPECT_EQ(gGame->state, kStateEnterStage2);
-    EXPECT_EQ(gGame->restartLevel, &startStage2);
+    EXPECT_EQ(gGame->restartLevel, &restartStage);
     EXPECT_TRUE(gGame->levelTimer->isPaused());
     EXPECT_EQ(gGame->levelTimer->elapsed(), 0.0f);
 }
@@ -77,7 +78,7 @@ TEST_F(ScoringTest, RestartingALiveAttemptTakesItsPointsAndLivesBack)
     gGame->lives = 5;
     gGame->livesAwarded = 2;
     gGame->attemptLives = 2; // both steps gave a life
-    startStage2();
+    startStage(kStage2);
     EXPECT_EQ(gGame->score, 900);
     EXPECT_EQ(gGame->lives, 3);
     EXPECT_EQ(gGame->livesAwarded, 0);
@@ -114,7 +115,7 @@ TEST_F(ScoringTest, RestartingTakesBackOnlyTheLivesTheAttemptWasGiven)
         gGame->pointsBank += test.earned;
         gGame->awardLives();
         ASSERT_EQ(gGame->lives, test.livesGiven) << test.what;
-        startStage2(); // the pause menu's "Restart" with the crayon alive
+        restartStage(); // the pause menu's "Restart" with the crayon alive
         EXPECT_EQ(gGame->score, test.score) << test.what;
         EXPECT_EQ(gGame->lives, test.livesAfterRestart) << test.what;
         EXPECT_EQ(gGame->livesAwarded, test.livesAwardedAfterRestart) << test.what;
@@ -129,7 +130,7 @@ TEST_F(ScoringTest, LeavingThePracticeStageZeroesTheScoreAndRestartingItDoesNot)
     EXPECT_EQ(gGame->score, 400);
     EXPECT_EQ(gGame->state, kStateEnterPractice);
     gGame->state = kStatePractice;
-    startStage1();
+    startStage(kStage1);
     EXPECT_EQ(gGame->score, 0);
     EXPECT_EQ(gGame->state, kStateEnterStage1);
 }
@@ -156,8 +157,9 @@ TEST_F(ScoringTest, TransitionsWriteTheirEnterStates)
     const cTransitionCase cases[] = {
         {goTitle, kStateEnterTitle},       {goOptions, kStateEnterOptions}, {goPrompt, kStateEnterPrompt},
         {goCredits, kStateEnterCredits},   {loseGame, kStateEnterLose},     {startArena, kStateEnterArena},
-        {startBonusStage2, kStateEnterBonusStage2}, {startBonusStage3, kStateEnterBonusStage3},
-        {startStage3, kStateEnterStage3},
+        {[] { startStage(kBonusStage2); }, kStateEnterBonusStage2},
+        {[] { startStage(kBonusStage3); }, kStateEnterBonusStage3},
+        {[] { startStage(kStage3); }, kStateEnterStage3},
     };
     // clang-format on
     for (const cTransitionCase& test : cases) {
@@ -165,7 +167,7 @@ TEST_F(ScoringTest, TransitionsWriteTheirEnterStates)
         test.action();
         EXPECT_EQ(gGame->state, test.state);
     }
-    EXPECT_EQ(gGame->restartLevel, &startStage3);
+    EXPECT_EQ(gGame->restartLevel, &restartStage);
 }
 
 TEST_F(ScoringTest, WarpLeadsToABonusStageOnlyFromStagesOneAndTwo)

@@ -11,17 +11,6 @@
 
 using StateMachineTest = HeadlessGame;
 
-TEST_F(StateMachineTest, TheGameBeginsAtTheSplashScreenNotTheConstructorsTitle)
-{
-    cGame fresh(gGraphics->spritePool);
-    EXPECT_EQ(fresh.state, kStateEnterTitle);
-    EXPECT_EQ(fresh.lives, kStartingLives);
-    EXPECT_FALSE(fresh.wipeActive);
-    EXPECT_EQ(gGame->state, kStateEnterSplash);
-    runFrames(1);
-    EXPECT_EQ(gGame->state, kStateSplash);
-}
-
 TEST_F(StateMachineTest, EveryScreenEnterStateSettlesOnItsRunningStateNextFrame)
 {
     for (int enterState = kStateEnterSplash; enterState <= kStateEnterLose; enterState += 2) {

@@ -4,6 +4,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "level/stages.h"
 #include "platform/input_source.h"
 #include "platform/key_codes.h"
 #include "tools/autopilot/autopilot.h"
@@ -54,7 +55,7 @@ protected:
 
 struct StageCase {
     const char* testName;
-    tAction start; // the game's own way into the stage, as its exits and warps call it
+    const cStageSetup* stage; // entered the game's own way, as its exits and warps enter it
     const cRoute* route;
     int leadsTo;
     int frameLimit;
@@ -69,7 +70,7 @@ TEST_P(StageProof, AutopilotFinishesTheStage)
 {
     const StageCase& c = GetParam();
     fly({*c.route});
-    c.start();
+    startStage(*c.stage);
     const bool finished = runUntilState(c.leadsTo, c.frameLimit);
     report(c.route->name);
     EXPECT_TRUE(finished) << c.route->name << ": " << pilot->failure() << " (goals done: " << pilot->goalsDone()
@@ -77,14 +78,14 @@ TEST_P(StageProof, AutopilotFinishesTheStage)
 }
 
 const StageCase kStageCases[] = {
-    {"Practice", startPractice, &kPracticeRoute, kStateEnterStage1, 350 * kFramesPerSecond},
-    {"Stage1ByExit", startStage1, &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
-    {"Stage1ToBonus", startStage1, &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
-    {"BonusStage2", startBonusStage2, &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
-    {"Stage2ByExit", startStage2, &kStage2ExitRoute, kStateEnterStage3, 254 * kFramesPerSecond},
-    {"Stage2ToBonus", startStage2, &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
-    {"BonusStage3", startBonusStage3, &kBonusStage3Route, kStateEnterStage3, 254 * kFramesPerSecond},
-    {"Stage3", startStage3, &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
+    {"Practice", &kPracticeStage, &kPracticeRoute, kStateEnterStage1, 350 * kFramesPerSecond},
+    {"Stage1ByExit", &kStage1, &kStage1ExitRoute, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage1ToBonus", &kStage1, &kStage1WarpRoute, kStateEnterBonusStage2, 254 * kFramesPerSecond},
+    {"BonusStage2", &kBonusStage2, &kBonusStage2Route, kStateEnterStage2, 254 * kFramesPerSecond},
+    {"Stage2ByExit", &kStage2, &kStage2ExitRoute, kStateEnterStage3, 254 * kFramesPerSecond},
+    {"Stage2ToBonus", &kStage2, &kStage2WarpRoute, kStateEnterBonusStage3, 254 * kFramesPerSecond},
+    {"BonusStage3", &kBonusStage3, &kBonusStage3Route, kStateEnterStage3, 254 * kFramesPerSecond},
+    {"Stage3", &kStage3, &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
 };
 
 std::string stageCaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.testName; }
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, StageProof, ::testing::ValuesIn(kStageCases), s
 struct MissingPictureCase {
     const char* testName;
     const char* missing; // under assets/textures/
-    tAction start;
+    const cStageSetup* stage;
     const cRoute* route;
     int leadsTo;
     int frameLimit;
@@ -146,7 +147,7 @@ TEST_P(StageWithoutPicture, AutopilotStillFinishesTheStage)
     const MissingPictureCase& c = GetParam();
     fly({*c.route});
     testing::internal::CaptureStderr();
-    c.start();
+    startStage(*c.stage);
     const bool finished = runUntilState(c.leadsTo, c.frameLimit);
     const std::string errors = testing::internal::GetCapturedStderr();
     report(c.testName);
@@ -157,12 +158,11 @@ TEST_P(StageWithoutPicture, AutopilotStillFinishesTheStage)
 }
 
 const MissingPictureCase kMissingPictureCases[] = {
-    {"PracticeWithoutThePlayerSheet", "grey_sprite_sheet.png", startPractice, &kPracticeRoute, kStateEnterStage1,
+    {"PracticeWithoutThePlayerSheet", "grey_sprite_sheet.png", &kPracticeStage, &kPracticeRoute, kStateEnterStage1,
      350 * kFramesPerSecond},
-    {"BonusStage3WithoutItsTileset", "tiles_ice.png", startBonusStage3, &kBonusStage3Route, kStateEnterStage3,
+    {"BonusStage3WithoutItsTileset", "tiles_ice.png", &kBonusStage3, &kBonusStage3Route, kStateEnterStage3,
      254 * kFramesPerSecond},
-    {"Stage3WithoutItsTileset", "tiles_glacier.png", startStage3, &kStage3Route, kStateEnterWin,
-     404 * kFramesPerSecond},
+    {"Stage3WithoutItsTileset", "tiles_glacier.png", &kStage3, &kStage3Route, kStateEnterWin, 404 * kFramesPerSecond},
 };
 
 std::string missingPictureCaseName(const ::testing::TestParamInfo<MissingPictureCase>& info)
@@ -203,7 +203,7 @@ TEST_F(Autopilot, WholeGameFromTheSplashToTheWinScreen)
 // left on ice starts the next level on firm ground and runs at once instead of sliding up to speed.
 struct FirmStartCase {
     const char* testName;
-    tAction start;
+    const cStageSetup* stage;
     const cRoute* route;
     int leftFor;  // the enter state the route's exit writes
     tAction then; // how the next level is started from there; null: the exit starts it
@@ -219,7 +219,7 @@ TEST_P(FirmStart, RightHeldOverTheSwitchRunsAtOnce)
 {
     const FirmStartCase& c = GetParam();
     fly({*c.route});
-    c.start();
+    startStage(*c.stage);
     ASSERT_TRUE(runUntilState(c.leftFor, c.frameLimit)) << pilot->failure();
     EXPECT_FALSE(gPhysics->slippery) << "landing in the exit's frame, under the state written, finds firm ground";
     gInputSource = &input;
@@ -230,9 +230,9 @@ TEST_P(FirmStart, RightHeldOverTheSwitchRunsAtOnce)
 }
 
 const FirmStartCase kFirmStartCases[] = {
-    {"LastStageAfterTheIcyBonusStage", startBonusStage3, &kBonusStage3Route, kStateEnterStage3, nullptr, kStateStage3,
+    {"LastStageAfterTheIcyBonusStage", &kBonusStage3, &kBonusStage3Route, kStateEnterStage3, nullptr, kStateStage3,
      254 * kFramesPerSecond},
-    {"PracticeAfterAWonGame", startStage3, &kStage3Route, kStateEnterWin, startPractice, kStatePractice,
+    {"PracticeAfterAWonGame", &kStage3, &kStage3Route, kStateEnterWin, startPractice, kStatePractice,
      404 * kFramesPerSecond},
 };
 

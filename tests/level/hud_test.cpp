@@ -71,13 +71,13 @@ TEST_F(Hud, TheTimeLeftStopsAtZero)
 
 TEST_F(Hud, RestartKeepsTheLevelItWasBuiltFor)
 {
-    enterBareLevel(); // built while restartLevel is startStage1
-    gGame->restartLevel = startStage2;
+    enterBareLevel(); // built while restartLevel restarts the stage
+    gGame->restartLevel = startArena;
     int restartButtons = 0;
     for (auto& [key, button] : gGUI->getButtons()) {
         if (button.label != "Restart") continue;
         ++restartButtons;
-        EXPECT_EQ(button.callback, startStage1);
+        EXPECT_EQ(button.callback, restartStage);
     }
     EXPECT_EQ(restartButtons, 1);
     EXPECT_EQ(gGUI->getButtons().size(), 3u);

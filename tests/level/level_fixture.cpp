@@ -46,9 +46,12 @@ void LevelTest::writeLevel(const std::string& name, const std::string& text)
 
 void LevelTest::enterBareLevel(const char* file, float timeLimitSeconds)
 {
-    const cStageSetup bare = {
-        file, kStateStage1, 1, 1, timeLimitSeconds, 50, startStage2, false, false, cStageFacts{}, {}, {}, {}, {}, {}};
-    gGame->restartLevel = startStage1;
+    const cStageSetup bare = {.file = file,
+                              .runningState = kStateStage1,
+                              .worldNumber = 1,
+                              .levelNumber = 1,
+                              .timeLimitSeconds = timeLimitSeconds,
+                              .blockLimit = 50};
     setupSingleStage(*gGame, bare);
     gGame->afterEnter();
 }

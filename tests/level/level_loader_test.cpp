@@ -192,7 +192,7 @@ TEST_F(LevelLoader, PipesDevicesFoldersAndHugeFilesAreRefusedBeforeTheyAreRead)
 
 TEST_F(LevelLoader, AStageWhoseFileCannotBeOpenedGoesToTheTitleMenu)
 {
-    gGame->setupStage1();
+    setupSingleStage(*gGame, kStage1);
     EXPECT_EQ(gGame->state, kStateEnterTitle); // the whole menu is built on the next frame
 }
 

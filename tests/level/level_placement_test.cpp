@@ -207,10 +207,10 @@ TEST_P(StagePlacement, FloorsLieOverADrop)
 TEST_P(StagePlacement, HintSignsStayClearOfWalls)
 {
     for (const cHintPlacement& h : stage.hints) {
-        const auto [w, height] = pictureSize(kHintImages[h.type]);
-        ASSERT_GT(w, 0) << kHintImages[h.type];
+        const auto [w, height] = pictureSize(kHintImages[h.kind]);
+        ASSERT_GT(w, 0) << kHintImages[h.kind];
         EXPECT_TRUE(grid.clear(h.x, h.y, static_cast<float>(w), static_cast<float>(height - kSignSinkPx)))
-            << "hint " << h.type << " at " << h.x << ", " << h.y;
+            << "hint " << h.kind << " at " << h.x << ", " << h.y;
     }
 }
 

@@ -169,7 +169,7 @@ TEST_F(LevelPlay, ReturnAfterTheExitHasFiredStartsNothingMore)
     gGame->score = 300;
     gGame->pointsBank = 300;
     cTrigger* exit = cTrigger::first();
-    exit->callback = startStage1;
+    exit->callback = leaveStage;
     runFrames(1);
     exit->setSphere(gGame->player1->circle.centreX, gGame->player1->circle.centreY, 30.0f);
     input.holdKey(nextFrame(), nextFrame(), kKeyReturn);

@@ -29,7 +29,7 @@ int instances()
 TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
 {
     struct Case {
-        void (cGame::*setup)();
+        const cStageSetup* stage;
         const char* file;
         int state, world, level;
         float seconds;
@@ -37,19 +37,19 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
     };
     // clang-format off
     const Case cases[] = {
-        // set-up                   file                 state           world level time blocks hints floors
+        // stage         file                 state           world level time blocks hints floors
         //                                                                                  enemies triggers bebos
-        {&cGame::setupPractice,    "tutorial.qmtl",    kStatePractice,    0, 0, 350, 40,  5, 0, 3,  1, 3},
-        {&cGame::setupStage1,      "level1final.qmtl", kStateStage1,      1, 1, 254, 50,  3, 0, 10, 3, 4},
-        {&cGame::setupBonusStage2, "level1bonus.qmtl", kStateBonusStage2, 2, 0, 254, 100, 0, 2, 11, 5, 0},
-        {&cGame::setupStage2,      "level2fin.qmtl",   kStateStage2,      2, 1, 254, 100, 3, 2, 42, 6, 6},
-        {&cGame::setupBonusStage3, "level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, 0, 0, 13, 3, 0},
-        {&cGame::setupStage3,      "level4fin3.qmtl",  kStateStage3,      3, 1, 404, 200, 1, 0, 17, 5, 8},
+        {&kPracticeStage, "tutorial.qmtl",    kStatePractice,    0, 0, 350, 40,  5, 0, 3,  1, 3},
+        {&kStage1,        "level1final.qmtl", kStateStage1,      1, 1, 254, 50,  3, 0, 10, 3, 4},
+        {&kBonusStage2,   "level1bonus.qmtl", kStateBonusStage2, 2, 0, 254, 100, 0, 2, 11, 5, 0},
+        {&kStage2,        "level2fin.qmtl",   kStateStage2,      2, 1, 254, 100, 3, 2, 42, 6, 6},
+        {&kBonusStage3,   "level2bonus.qmtl", kStateBonusStage3, 3, 0, 254, 100, 0, 0, 13, 3, 0},
+        {&kStage3,        "level4fin3.qmtl",  kStateStage3,      3, 1, 404, 200, 1, 0, 17, 5, 8},
     };
     // clang-format on
     for (const Case& c : cases) {
         provideLevel(c.file);
-        (gGame->*c.setup)();
+        setupSingleStage(*gGame, *c.stage);
         ASSERT_EQ(gGame->state, c.state) << c.file;
         EXPECT_EQ(gGame->worldNumber, c.world) << c.file;
         EXPECT_EQ(gGame->levelNumber, c.level) << c.file;
@@ -72,7 +72,7 @@ TEST_F(StageSetup, EachStagePlacesItsObjectsAndSetsItsValues)
 TEST_F(StageSetup, EachSetUpStatesItsStagesFacts)
 {
     struct Case {
-        void (cGame::*setup)();
+        const cStageSetup* stage; // null: the arena
         const char* file;
         eIcyGround icy;
         float quickRefill; // 0: none
@@ -80,18 +80,21 @@ TEST_F(StageSetup, EachSetUpStatesItsStagesFacts)
     };
     // clang-format off
     const Case cases[] = {
-        {&cGame::setupPractice,    "tutorial.qmtl",    eIcyGround::none,       0.5f, false, true},
-        {&cGame::setupStage1,      "level1final.qmtl", eIcyGround::none,       0.0f, false, true},
-        {&cGame::setupBonusStage2, "level1bonus.qmtl", eIcyGround::none,       0.0f, false, false},
-        {&cGame::setupStage2,      "level2fin.qmtl",   eIcyGround::none,       0.0f, false, true},
-        {&cGame::setupBonusStage3, "level2bonus.qmtl", eIcyGround::everyone,   0.0f, false, false},
-        {&cGame::setupStage3,      "level4fin3.qmtl",  eIcyGround::playerOnly, 0.0f, false, true},
-        {&cGame::setupArena,       "multilevel.qmtl",  eIcyGround::none,       0.0f, true,  false},
+        {&kPracticeStage, "tutorial.qmtl",    eIcyGround::none,       0.5f, false, true},
+        {&kStage1,        "level1final.qmtl", eIcyGround::none,       0.0f, false, true},
+        {&kBonusStage2,   "level1bonus.qmtl", eIcyGround::none,       0.0f, false, false},
+        {&kStage2,        "level2fin.qmtl",   eIcyGround::none,       0.0f, false, true},
+        {&kBonusStage3,   "level2bonus.qmtl", eIcyGround::everyone,   0.0f, false, false},
+        {&kStage3,        "level4fin3.qmtl",  eIcyGround::playerOnly, 0.0f, false, true},
+        {nullptr,         "multilevel.qmtl",  eIcyGround::none,       0.0f, true,  false},
     };
     // clang-format on
     for (const Case& c : cases) {
         provideLevel(c.file);
-        (gGame->*c.setup)();
+        if (c.stage != nullptr)
+            setupSingleStage(*gGame, *c.stage);
+        else
+            gGame->setupArena();
         const cStageFacts& facts = gGame->stageFacts;
         EXPECT_EQ(facts.icyGround, c.icy) << c.file;
         EXPECT_EQ(facts.quickRefillIdleSeconds.value_or(0.0f), c.quickRefill) << c.file;
@@ -103,7 +106,7 @@ TEST_F(StageSetup, EachSetUpStatesItsStagesFacts)
 TEST_F(StageSetup, Stage2EndsWithSixChalksInARow)
 {
     provideLevel("level2fin.qmtl");
-    gGame->setupStage2();
+    setupSingleStage(*gGame, kStage2);
     std::vector<cEnemy*> enemies;
     for (cEnemy* enemy = cAutoList<cEnemy>::first(); enemy; enemy = cAutoList<cEnemy>::next()) enemies.push_back(enemy);
     ASSERT_EQ(enemies.size(), 42u);
@@ -121,10 +124,10 @@ TEST_F(StageSetup, OnlyThePracticeStageResetsLivesAndScore)
     gGame->lives = 1;
     gGame->score = 2500;
     gGame->livesAwarded = 2;
-    gGame->setupStage1();
+    setupSingleStage(*gGame, kStage1);
     EXPECT_EQ(gGame->lives, 1);
     EXPECT_EQ(gGame->score, 2500);
-    gGame->setupPractice();
+    setupSingleStage(*gGame, kPracticeStage);
     EXPECT_EQ(gGame->lives, 3);
     EXPECT_EQ(gGame->score, 0);
     EXPECT_EQ(gGame->livesAwarded, 0);
@@ -136,7 +139,7 @@ TEST_F(StageSetup, BonusAndLaterStagesHandOutTheLivesBankedPointsEarned)
     gGame->lives = 2;
     gGame->score = 2100;
     gGame->livesAwarded = 0;
-    gGame->setupBonusStage2();
+    setupSingleStage(*gGame, kBonusStage2);
     EXPECT_EQ(gGame->lives, 4);
     EXPECT_EQ(gGame->livesAwarded, 2);
 }
@@ -144,32 +147,30 @@ TEST_F(StageSetup, BonusAndLaterStagesHandOutTheLivesBankedPointsEarned)
 TEST_F(StageSetup, RestartingAStageBuildsItAfresh)
 {
     provideLevel("level1final.qmtl");
-    gGame->setupStage1();
-    gGame->setupStage1();
+    setupSingleStage(*gGame, kStage1);
+    setupSingleStage(*gGame, kStage1);
     EXPECT_EQ(instances<cEnemy>(), 10);
     EXPECT_EQ(instances<cTrigger>(), 3);
     EXPECT_EQ(gGame->bebosTotal, 4);
 }
 
-TEST_F(StageSetup, TheExitLeadsToTheNextStage)
+TEST_F(StageSetup, TheExitLeadsToTheNextStageAndTheLastOneWinsTheGame)
 {
     struct Case {
-        void (cGame::*setup)();
-        const char* file;
-        tAction exit;
+        const cStageSetup* stage;
+        int leadsTo;
     };
+    // clang-format off
     const Case cases[] = {
-        {&cGame::setupPractice, "tutorial.qmtl", startStage1},
-        {&cGame::setupStage1, "level1final.qmtl", startStage2},
-        {&cGame::setupBonusStage2, "level1bonus.qmtl", startStage2},
-        {&cGame::setupStage2, "level2fin.qmtl", startStage3},
-        {&cGame::setupBonusStage3, "level2bonus.qmtl", startStage3},
-        {&cGame::setupStage3, "level4fin3.qmtl", finishGame},
+        {&kPracticeStage, kStateEnterStage1}, {&kStage1, kStateEnterStage2}, {&kBonusStage2, kStateEnterStage2},
+        {&kStage2,        kStateEnterStage3}, {&kBonusStage3, kStateEnterStage3}, {&kStage3, kStateEnterWin},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        provideLevel(c.file);
-        (gGame->*c.setup)();
-        EXPECT_EQ(cTrigger::first()->callback, c.exit) << c.file;
+        provideLevel(c.stage->file);
+        setupSingleStage(*gGame, *c.stage);
+        cTrigger::first()->callback();
+        EXPECT_EQ(gGame->state, c.leadsTo) << c.stage->file;
     }
 }
 

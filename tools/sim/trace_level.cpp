@@ -5,16 +5,12 @@
 #include "entities/enemy.h"
 #include "game/game.h"
 #include "level/hud.h"
+#include "level/stages.h"
 #include "platform/world_offset.h"
 
 namespace {
 
 constexpr int kTraceOrderLevel = 30;
-
-bool inLevelState()
-{
-    return gGame->state >= kStateArena && gGame->state <= kStateEnterStage3 && gGame->state % 2 == 0;
-}
 
 int enemiesAlive()
 {
@@ -26,7 +22,7 @@ int enemiesAlive()
 
 void writeLevelFields(std::ostream& out, int)
 {
-    if (!inLevelState()) return;
+    if (!isLevelState(gGame->state)) return;
     out << "t=" << hudSeconds(gGame->countdown->remaining()) << " cx=" << gWorldOffset->x << " cy=" << gWorldOffset->y
         << " en=" << enemiesAlive();
 }
