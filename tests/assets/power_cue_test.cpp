@@ -321,9 +321,8 @@ protected:
         return out;
     }
 
-    // The three pictures of the moment; `hide` takes the power's paint away and `show` puts it back.
-    template <typename Hide, typename Show>
-    cWindow window(int left, int top, int width, int height, Hide hide, Show show)
+    // The three pictures of the moment; `painted` is the visible flag of what the power paints.
+    cWindow window(int left, int top, int width, int height, bool& painted)
     {
         cWindow out{width, height, {}, {}, {}};
         out.drawn = cut(drawnPicture(), left, top, width, height);
@@ -331,9 +330,9 @@ protected:
         gPlayAids.colourCues = false;
         out.uncued = cut(drawnPicture(), left, top, width, height);
         gPlayAids.colourCues = cues;
-        hide();
+        painted = false;
         out.unpainted = cut(drawnPicture(), left, top, width, height);
-        show();
+        painted = true;
         return out;
     }
 };
@@ -350,10 +349,8 @@ TEST_F(PowerCues, EveryTwoPickUpsAreToldApartInEachColourVision)
         ASSERT_NE(found, nullptr) << powerName(power) << " is not placed on stage 2-1";
         gWorldOffset->x = static_cast<int>(found->x) - kSubjectX;
         gWorldOffset->y = static_cast<int>(found->y) - kSubjectY;
-        cParticleEffect* fountain = found->effect;
-        pickUps.push_back({power, window(
-                                      kSubjectX - kSidePx, kSubjectY - kAbovePx, 2 * kSidePx, kAbovePx + kBelowPx,
-                                      [&] { fountain->visible = false; }, [&] { fountain->visible = true; })});
+        pickUps.push_back({power, window(kSubjectX - kSidePx, kSubjectY - kAbovePx, 2 * kSidePx, kAbovePx + kBelowPx,
+                                         found->effect->visible)});
     }
     writePictures("pick-ups", pickUps);
     expectEveryPairApart("pick-ups", pickUps, kPickUpShapePx);
@@ -361,7 +358,8 @@ TEST_F(PowerCues, EveryTwoPickUpsAreToldApartInEachColourVision)
 
 TEST_F(PowerCues, TheCrayonWithEachPowerIsToldApartInEachColourVision)
 {
-    constexpr int kAbovePx = 32, kSidePx = 8; // the mark stands over the crayon's frame
+    constexpr int kAbovePx = 32, kSidePx = 8;                      // the mark stands over the crayon's frame
+    constexpr int kHudLeft = 560, kHudWidth = 80, kHudHeight = 84; // the shape hangs under the block gauge
     cPlayer* player = gGame->player1;
     ASSERT_NE(player, nullptr);
     std::vector<cSubject> crayons, hudIcons;
@@ -374,11 +372,8 @@ TEST_F(PowerCues, TheCrayonWithEachPowerIsToldApartInEachColourVision)
         const int width = static_cast<int>(player->sprite->getWidth()) + 2 * kSidePx;
         const int height = static_cast<int>(player->sprite->getHeight()) + kAbovePx;
         crayons.push_back(
-            {power, window(
-                        kSubjectX - kSidePx, kSubjectY - kAbovePx, width, height,
-                        [&] { player->sprite->visible = false; }, [&] { player->sprite->visible = true; })});
-        hudIcons.push_back({power, window(
-                                       560, 0, 80, 84, [] {}, [] {})});
+            {power, window(kSubjectX - kSidePx, kSubjectY - kAbovePx, width, height, player->sprite->visible)});
+        hudIcons.push_back({power, window(kHudLeft, 0, kHudWidth, kHudHeight, player->sprite->visible)});
     }
     writePictures("crayons", crayons);
     writePictures("hud", hudIcons);
