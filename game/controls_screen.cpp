@@ -30,7 +30,7 @@ constexpr int kKeyLeft = 235,      kKeyWidth = 96,    kKeyGap = 100;
 constexpr int kPadLeft = 545,      kPadWidth = 120,   kPadGap = 125;
 constexpr int kAidLeft = 400,      kAidWidth = 150;
 constexpr int kNoticeTop = 452;
-constexpr int kButtonsTop = 490,   kButtonWidth = 150, kButtonHeight = 34;
+constexpr int kButtonsTop = 490,   kButtonWidth = 150, kButtonHeight = 50; // one state of the menu button
 constexpr int kDefaultsLeft = 215, kBackLeft = 435;
 constexpr int kTextInset = 3; // px from a cell's top to its text
 // clang-format on
@@ -45,6 +45,10 @@ constexpr tColor kChosenColour = 0xFF1C2470; // the place the keys, pad or mouse
 constexpr tColor kChosenTextColour = 0xFFFFFFFF;
 constexpr tColor kWaitingColour = 0xFFA0102A; // waiting for the new input
 constexpr tColor kLabelColour = 0xFF000000;
+
+// The Defaults and Back places are drawn as the game's menu buttons, kept by the GUI manager in this order.
+constexpr int kDefaultsButton = 0;
+constexpr int kBackButton = 1;
 
 constexpr eAction kArenaActions[kSeatRowsInArena] = {eAction::left, eAction::right, eAction::jump};
 
@@ -71,6 +75,7 @@ const char* aidLabel(eAid aid)
     case eAid::longerTime: return "Time limit x1.5";
     case eAid::sturdyCrayon: return "Enemies cannot hurt the crayon";
     case eAid::calmEffects: return "Calmer effects";
+    case eAid::colourCues: return "Shapes for the power-up colours";
     }
     return "";
 }
@@ -83,6 +88,7 @@ std::string aidValue(eAid aid)
     case eAid::longerTime: return onOff(gPlayAids.longerTime);
     case eAid::sturdyCrayon: return onOff(gPlayAids.sturdyCrayon);
     case eAid::calmEffects: return onOff(gPlayAids.calmEffects);
+    case eAid::colourCues: return onOff(gPlayAids.colourCues);
     }
     return "";
 }
@@ -101,6 +107,7 @@ void changeAid(eAid aid)
     case eAid::longerTime: gPlayAids.longerTime = !gPlayAids.longerTime; break;
     case eAid::sturdyCrayon: gPlayAids.sturdyCrayon = !gPlayAids.sturdyCrayon; break;
     case eAid::calmEffects: gPlayAids.calmEffects = !gPlayAids.calmEffects; break;
+    case eAid::colourCues: gPlayAids.colourCues = !gPlayAids.colourCues; break;
     }
 }
 
@@ -117,6 +124,40 @@ std::string shownName(const cBinding& binding)
 {
     const std::string name = bindingName(binding);
     return binding.isPad() ? name.substr(4) : name;
+}
+
+void restoreDefaults(cControlsScreen& screen)
+{
+    if (screen.page == eControlsPage::assists) {
+        gPlayAids = cPlayAids{};
+        screen.notice = "Every assist and aid is off again";
+    } else {
+        gControls = defaultControls();
+        screen.notice = "The game's own controls are back";
+    }
+}
+
+// Defaults and Back look and act as the game's menu buttons. The GUI manager only keeps and draws them: the
+// screen's own keys, pad and mouse choose and press its places, these two among them.
+void addMenuButtons(const std::vector<cControlsCell>& cells)
+{
+    for (const cControlsCell& cell : cells) {
+        if (cell.kind == eCellKind::defaults)
+            gGUI->addButton(
+                "Defaults", [] { restoreDefaults(controlsScreen()); }, cell.area.left, cell.area.top, kMenuButtonImage,
+                kMenuButtonSize, kMenuButtonSize);
+        if (cell.kind == eCellKind::back)
+            gGUI->addButton("Back", goOptions, cell.area.left, cell.area.top, kMenuButtonImage, kMenuButtonSize,
+                            kMenuButtonSize);
+    }
+}
+
+// The chosen one shows its mouse-over face, as on the other screens.
+void drawMenuButton(int key, bool chosen)
+{
+    cGUIButton& button = gGUI->getButtons().at(key);
+    button.setImage(chosen ? button.hoverImage : button.normalImage);
+    button.draw();
 }
 
 bool contains(const destRect& area, int x, int y)
@@ -163,7 +204,7 @@ void drawRowLabels(eControlsPage page)
             label(i + kSeatRowsInArena, std::string("Player 2: ") + actionLabel(kArenaActions[i]));
         }
     } else {
-        for (int i = 0; i <= static_cast<int>(eAid::calmEffects); ++i) {
+        for (int i = 0; i <= static_cast<int>(eAid::colourCues); ++i) {
             write(kFontSmall, aidLabel(static_cast<eAid>(i)),
                   {kLabelLeft, rowTop(i * 2), kAidLeft - 10, rowTop(i * 2) + kCellHeight}, kLabelColour, kFormatRight);
         }
@@ -207,7 +248,7 @@ std::vector<cControlsCell> controlsCells(eControlsPage page)
             addBindingRow(cells, eSeat::arenaRight, kArenaActions[i], i + kSeatRowsInArena);
         }
     } else {
-        for (int i = 0; i <= static_cast<int>(eAid::calmEffects); ++i) {
+        for (int i = 0; i <= static_cast<int>(eAid::colourCues); ++i) {
             cControlsCell cell{eCellKind::aid, cellArea(kAidLeft, rowTop(i * 2), kAidWidth, kCellHeight)};
             cell.aid = static_cast<eAid>(i);
             cells.push_back(cell);
@@ -231,15 +272,7 @@ void pressControlsCell(cControlsScreen& screen, const cControlsCell& cell)
         screen.notice = "Press the new input for " + slotName(cell.slot) + " (Escape keeps the old one)";
         break;
     case eCellKind::aid: changeAid(cell.aid); break;
-    case eCellKind::defaults:
-        if (screen.page == eControlsPage::assists) {
-            gPlayAids = cPlayAids{};
-            screen.notice = "Every assist and aid is off again";
-        } else {
-            gControls = defaultControls();
-            screen.notice = "The game's own controls are back";
-        }
-        break;
+    case eCellKind::defaults: restoreDefaults(screen); break;
     case eCellKind::back: goOptions(); break;
     }
 }
@@ -276,6 +309,7 @@ void cGame::enterControls()
     releaseForScreen(kControlsRelease);
     backdrop1->setImage(loadWholeImage("blue_back.png"));
     loadStandardFonts();
+    addMenuButtons(controlsCells(controlsScreen().page));
     state = kStateControls;
 }
 
@@ -324,6 +358,10 @@ void cGame::renderControls()
     for (size_t i = 0; i < cells.size(); ++i) {
         const cControlsCell& cell = cells[i];
         const bool chosen = static_cast<int>(i) == screen.selected;
+        if (cell.kind == eCellKind::defaults || cell.kind == eCellKind::back) {
+            drawMenuButton(cell.kind == eCellKind::defaults ? kDefaultsButton : kBackButton, chosen);
+            continue;
+        }
         const bool shownPage = cell.kind == eCellKind::page && cell.page == screen.page;
         const tColor fillColour = chosen ? (screen.capturing ? kWaitingColour : kChosenColour) : kCellColour;
         fill(cell.area, fillColour);

@@ -14,7 +14,7 @@ enum class eControlsPage { player, arena, assists };
 
 enum class eCellKind { page, binding, aid, defaults, back };
 
-enum class eAid { gameSpeed, longerTime, sturdyCrayon, calmEffects };
+enum class eAid { gameSpeed, longerTime, sturdyCrayon, calmEffects, colourCues };
 
 struct cControlsCell {
     eCellKind kind;

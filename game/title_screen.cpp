@@ -91,16 +91,18 @@ void createFireworks()
     }
 }
 
-// Re-arms every burst at the cursor; limited bursts fire again until their spawns pass their count.
+// Re-arms every burst at the cursor; limited bursts fire again until their spawns pass their count. A re-armed
+// burst fires its count less kRearmedSpawns; calmed, a quarter of that (a plain kRearmedSpawns would reach the
+// calmed counts at once and leave the held bursts dark).
 void rearmFireworksAtCursor()
 {
     const std::uint32_t cursor = gInput->getCursor();
     const auto x = static_cast<float>(static_cast<std::int16_t>(cursor & 0xFFFF));
     const auto y = static_cast<float>(static_cast<std::int16_t>(cursor >> 16));
-    for (unsigned id = kFirstBurstId; id < kFirstBurstId + kBurstCount; ++id) {
-        cParticleEffect* effect = gGraphics->particleEffects->getEffect(id);
+    for (unsigned i = 0; i < kBurstCount; ++i) {
+        cParticleEffect* effect = gGraphics->particleEffects->getEffect(kFirstBurstId + i);
         effect->setPosition(x, y);
-        effect->spawned = kRearmedSpawns;
+        effect->spawned = effect->count - calmedParticleCount(kBursts[i].count - kRearmedSpawns);
     }
 }
 

@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr destRect kAssistedMarkArea = {0, 395, 800, 430}; // between the score and the Main Menu button
+// The backdrop's trophy stands from x 620 at the height of these lines: white letters on its gold would not read,
+// and the longest line ("... NEW BEST TIME AND SCORE!  (ASSISTED)") reached it when centred on the screen.
+constexpr int kLeftOfTrophy = 616;
+constexpr destRect kAssistedMarkArea = {0, 395, kLeftOfTrophy, 430}; // between the score and the Main Menu button
 
 constexpr unsigned kClickBurstId = 2;
 constexpr unsigned kSparkleParticles = 50;
@@ -27,7 +30,7 @@ constexpr int kCoolDownStep = 5;         // per frame
 constexpr unsigned kThresholdSpan = 300; // thresholds from kLowestThreshold
 constexpr int kLowestThreshold = 100;
 constexpr destRect kScoreArea = {0, 200, 800, 600};
-constexpr destRect kGameTimeArea = {0, 385, 800, 425}; // between the score and the main-menu button
+constexpr destRect kGameTimeArea = {0, 385, kLeftOfTrophy, 425}; // between the score and the main-menu button
 
 int drawThreshold() { return randomRange(kThresholdSpan, kLowestThreshold); }
 

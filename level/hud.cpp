@@ -5,6 +5,7 @@
 
 #include "app/timer_ex.h"
 #include "level/block_gauge.h"
+#include "level/power_cues.h"
 #include "game/game.h"
 #include "level/tile.h"
 #include "platform/animations.h"
@@ -89,4 +90,5 @@ void cGame::drawHud()
     drawHudText(kTimeText, hudSeconds(countdown->remaining()));
     drawHudText(kScoreText, score);
     drawHudText(kBebosText, bebosCollected, bebosTotal);
+    drawPowerCueInHud(*this);
 }

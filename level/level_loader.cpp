@@ -14,6 +14,7 @@
 #include "game/volume_slider.h"
 #include "level/level_end.h"
 #include "level/level_file.h"
+#include "level/power_cues.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
 #include "platform/asset_path.h"
@@ -105,6 +106,7 @@ void fillTiles(const cLevelFile& level)
 void applyLevel(cGame& game, const cLevelFile& level)
 {
     loadPictures(game, level);
+    loadPowerCues();
     loadMusic(game, level);
     game.levelWidth = kTileSizePx * level.columns;
     game.levelHeight = kTileSizePx * level.rows;

@@ -21,6 +21,7 @@
 #include "level/stages.h"
 #include "level/hud.h"
 #include "level/pause_menu.h"
+#include "level/power_cues.h"
 #include "level/tile.h"
 #include "level/tile_map.h"
 #include "platform/graphics.h"
@@ -200,6 +201,7 @@ void cGame::levelRender()
     drawLevelObjects();
     gGraphics->particleEffects->drawAll();
     entities->drawAll();
+    drawPowerCuesInLevel(*this);
     gGraphics->tileMap->drawFront(true);
     drawHud();
     if (stageFacts.arenaRules) {

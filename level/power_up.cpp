@@ -25,6 +25,7 @@ void placeFountain(cParticleEffect& effect, float x, float y)
 
 cPowerUp::cPowerUp(tColor colour, float x, float y, tTriggerAction action)
     : cTrigger(x, y, action),
+      colour(colour),
       effect(gGraphics->particleEffects->createEffectFromFile("Particle01.png"))
 {
     effect->setColor(colour);

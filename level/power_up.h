@@ -13,5 +13,6 @@ public:
     // Also moves the fountain's birth square onto the new centre.
     void setSphere(float x, float y, float radius) override;
 
+    tColor colour;           // the one it gives the player
     cParticleEffect* effect; // owned by the particle effect manager
 };

@@ -103,7 +103,7 @@ TEST(Settings, ControlsAndAidsMakeTheRoundTrip)
     cSettings saved;
     rebind(saved.controls, {eSeat::player, eAction::jump, false, 1}, {eBindingKind::key, 0x25, 0}); // K
     rebind(saved.controls, {eSeat::arenaRight, eAction::left, true, 0}, {eBindingKind::padAxisLow, 2, 0});
-    saved.aids = {70, true, true, true};
+    saved.aids = {70, true, true, true, true};
     std::string note;
     const cSettings read = parseText(formatSettings(saved), note);
     EXPECT_EQ(read.controls, saved.controls);

@@ -116,6 +116,7 @@ constexpr cTextureSize kFractionCutTextures[] = {
     {"hud.png", 1024, 1024},
     {"sample butt.png", 256, 256},
     {"newer_cursor.png", 0, 0},  // left half the cursor, right half the refused mark
+    {"power_cues.png", 128, 64},  // the shapes in 32 x 32 cells, and in 24 x 24 cells below them
 };
 // clang-format on
 

@@ -75,6 +75,12 @@ struct cTextSpot {
     double floor;
 };
 
+// The Controls screen keeps its page for the run: a click on the first tab shows the controls, on the third the
+// assists; a click on Defaults writes the notice line.
+constexpr const char* kOpenControls = "3 mouse 225 87\n5 button 0\n";
+constexpr const char* kOpenAssists = "3 mouse 575 87\n5 button 0\n";
+constexpr const char* kPressDefaults = "3 mouse 225 87\n5 button 0\n8 mouse 290 515\n10 button 0\n";
+
 const cTextSpot kTextSpots[] = {
     {"win title", kStateEnterWin, "", 30, 0xFFFFCC66, 150, 90, 650, 150, kLargeTextFloor},
     {"win score", kStateEnterWin, "", 30, 0xFFFFCC66, 150, 195, 650, 360, kLargeTextFloor},
@@ -90,6 +96,20 @@ const cTextSpot kTextSpots[] = {
     {"pause title", kStateEnterStage1, "60 down ESCAPE\n", 90, 0xFFFFCC66, 250, 95, 550, 150, kLargeTextFloor},
     {"pause stage line", kStateEnterStage1, "60 down ESCAPE\n", 90, 0xFFFFFFFF, 300, 160, 500, 210, kLargeTextFloor},
     {"HUD texts", kStateEnterStage1, "", 240, 0xFFFFFFFF, 0, 3, 800, 40, kLargeTextFloor},
+    {"controls title", kStateEnterControls, kOpenControls, 30, 0xFFFFCC66, 150, 25, 650, 70, kLargeTextFloor},
+    {"controls chosen page", kStateEnterControls, kOpenControls, 30, 0xFFFFFFFF, 150, 72, 300, 102, kLargeTextFloor},
+    {"controls other pages", kStateEnterControls, kOpenControls, 30, 0xFF000000, 325, 72, 650, 102, kLargeTextFloor},
+    {"controls headings", kStateEnterControls, kOpenControls, 30, 0xFF000000, 235, 110, 795, 132, kBodyTextFloor},
+    {"controls actions", kStateEnterControls, kOpenControls, 30, 0xFF000000, 20, 136, 226, 436, kBodyTextFloor},
+    {"controls keys and pads", kStateEnterControls, kOpenControls, 30, 0xFF000000, 235, 136, 790, 436, kBodyTextFloor},
+    {"controls notice", kStateEnterControls, kPressDefaults, 30, 0xFF000000, 0, 452, 800, 474, kBodyTextFloor},
+    // inside the buttons' crayon outlines
+    {"controls Defaults", kStateEnterControls, kOpenControls, 30, 0xFF000000, 226, 497, 354, 533, kLargeTextFloor},
+    {"controls Back", kStateEnterControls, kOpenControls, 30, 0xFF000000, 446, 497, 574, 533, kLargeTextFloor},
+    {"controls legal line", kStateEnterControls, kOpenControls, 30, 0xFF000000, 0, 582, 800, 600, kBodyTextFloor},
+    {"assists labels", kStateEnterControls, kOpenAssists, 30, 0xFF000000, 20, 136, 391, 384, kBodyTextFloor},
+    {"assists values", kStateEnterControls, kOpenAssists, 30, 0xFF000000, 400, 136, 551, 384, kBodyTextFloor},
+    {"assists note", kStateEnterControls, kOpenAssists, 30, 0xFF000000, 0, 386, 800, 408, kBodyTextFloor},
 };
 
 void PrintTo(const cTextSpot& spot, std::ostream* out) { *out << spot.what; }

@@ -93,6 +93,10 @@ FIRST_STATE = {
     "assets/textures/backdrop_glacier.png": 27,
     "assets/textures/tiles_glacier.png": 27,
 }
+# Files only a setting has the game read: the state, and the settings file's line that switches them on.
+ONLY_WITH_SETTING = {
+    "assets/textures/power_cues.png": (17, "colour_cues=on"),
+}
 # Files no run reads: the fonts' licence texts ship beside them; no stage places these hints; the icons
 # are installed for the desktop, not loaded by the game.
 NOT_READ_SUFFIXES = (".license.txt", "hint_down.png", "hint_down_left.png", "hint_down_right.png")
@@ -194,9 +198,14 @@ def run_one(sim, source, relative, fault):
     with tempfile.TemporaryDirectory(prefix="glimmerdash-faults-") as root:
         link_content(source, root)
         inject(root, relative, fault)
-        state = FIRST_STATE.get(relative, SPLASH)
+        state, setting = ONLY_WITH_SETTING.get(relative, (FIRST_STATE.get(relative, SPLASH), None))
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_RENDER_DRIVER="software", SDL_AUDIODRIVER="dummy")
         command = [sim, "--frames", str(FRAMES), "--state", str(state)]
+        if setting:
+            settings = os.path.join(root, "settings.ini")
+            with open(settings, "w") as file:
+                file.write(setting + "\n")
+            command += ["--settings", settings]
         try:
             done = subprocess.run(command, cwd=root, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                   timeout=TIMEOUT_SECONDS)

@@ -123,6 +123,28 @@ TEST_F(ControlsScreenTest, MouseAloneOpensTheAssistsAndChangesThem)
         next("mouse " + std::to_string(cell.area.left + 5) + " " + std::to_string(cell.area.top + 5));
         next("button 0");
     }
-    EXPECT_EQ(gPlayAids, (cPlayAids{90, true, true, true}));
+    EXPECT_EQ(gPlayAids, (cPlayAids{90, true, true, true, true}));
     EXPECT_TRUE(gPlayAids.assisted());
+}
+
+// The shapes for the power-up colours are one more place of the Assists page; they change nothing of a run's
+// worth.
+TEST_F(ControlsScreenTest, KeyboardOrPadAloneSwitchTheColourCues)
+{
+    int cues = -1;
+    const std::vector<cControlsCell> cells = controlsCells(eControlsPage::assists);
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].kind == eCellKind::aid && cells[i].aid == eAid::colourCues) cues = static_cast<int>(i);
+    ASSERT_GE(cues, 0);
+    showControlsPage(eControlsPage::assists);
+    for (int i = 0; i < cues; ++i) next("tap DOWN");
+    next("tap SPACE");
+    EXPECT_TRUE(gPlayAids.colourCues);
+    EXPECT_FALSE(gPlayAids.assisted());
+
+    showControlsPage(eControlsPage::assists);
+    for (int i = 0; i < cues; ++i) next("pad DPAD_DOWN"), next("axis LEFTX 0");
+    next("pad A");
+    EXPECT_FALSE(gPlayAids.colourCues);
+    EXPECT_EQ(gPlayAids, cPlayAids{});
 }

@@ -125,6 +125,7 @@ TEST_F(FrontEndTest, TheTitleGivesThreeLivesButKeepsTheScore)
     EXPECT_EQ(gGame->score, 4321);
 }
 
+// Also when the held mouse button re-arms them: uncalmed a re-armed burst fires its count less 20.
 TEST_F(FrontEndTest, CalmerEffectsGiveTheTitleFireworksAQuarterOfTheirParticles)
 {
     const unsigned made[] = {60, 90, 60, 45, 20};
@@ -132,6 +133,14 @@ TEST_F(FrontEndTest, CalmerEffectsGiveTheTitleFireworksAQuarterOfTheirParticles)
         gPlayAids.calmEffects = calm;
         enterScreen(kStateEnterTitle);
         for (unsigned id = 1; id <= 5; ++id) EXPECT_EQ(effect(id).count, calm ? made[id - 1] / 4 : made[id - 1]) << id;
+        scriptFromNext(1, "mouse 100 100"); // clear of the buttons
+        scriptFromNext(2, "button 0");
+        runFrames(2);
+        for (unsigned id = 1; id <= 5; ++id) {
+            const unsigned rearmed = made[id - 1] - 20;
+            EXPECT_EQ(effect(id).count - effect(id).spawned, calm ? rearmed / 4 : rearmed) << id;
+        }
+        runFrames(2);
     }
     gPlayAids = cPlayAids{};
 }

@@ -26,6 +26,7 @@ NEEDS = [
     ("button01.png", 150, 150),
     ("button03.png", 50, 150),
     ("hud.png", 1024, 1024),
+    ("power_cues.png", 128, 64),
     ("crayongauge.png", 1, 1),
     ("sample butt.png", 256, 256),
     ("main_menu.png", 800, 600),

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import numpy as np  # noqa: E402
 
 import pic_bebo  # noqa: E402
+import pic_cues  # noqa: E402
 import pic_enemies  # noqa: E402
 import pic_hero  # noqa: E402
 import pic_hints  # noqa: E402
@@ -23,7 +24,7 @@ import pic_ui  # noqa: E402
 from crayon import load_png  # noqa: E402
 from sheet_kit import TEXTURES, set_output_dir  # noqa: E402
 
-GENERATORS = [pic_hero, pic_enemies, pic_bebo, pic_ui, pic_icons, pic_hints, pic_screens]
+GENERATORS = [pic_hero, pic_enemies, pic_bebo, pic_ui, pic_cues, pic_icons, pic_hints, pic_screens]
 
 
 def generate():

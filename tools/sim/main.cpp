@@ -1,7 +1,9 @@
 // glimmerdash-sim: runs the real game headless on the virtual clock, exactly one frame per pass,
 // with scripted input, an optional per-frame trace and PNG pictures of chosen frames.
 #include "app/main_loop.h"
+#include "app/game_settings.h"
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "app/start_up.h"
 #include "game/game.h"
 #include "game/replay_player.h"
@@ -200,6 +202,7 @@ int main(int argc, char** argv)
     gInputSource = options.autopilot.empty() ? static_cast<cInputSource*>(&script) : &pilot;
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
     startUp();
+    if (gRunning && !options.settingsPath.empty()) applySettings(loadSettings(options.settingsPath));
     if (gGame != nullptr) gGame->state = options.startState;
     seedRandom(options.seed);
     if (gGame != nullptr && !options.recordPath.empty()) recorder.startSession(options.seed, *gGame);

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <limits>
 
-const char* const kSimUsage = "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
-                              "[--trace] [--jitter] [--shot F:FILE.png]... "
-                              "[--state N] [--draw] [--records DIR] [--record FILE | --replay FILE]\n";
+const char* const kSimUsage =
+    "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
+    "[--trace] [--jitter] [--shot F:FILE.png]... "
+    "[--state N] [--draw] [--records DIR] [--settings FILE] [--record FILE | --replay FILE]\n";
 
 namespace {
 
@@ -63,6 +64,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             options.replayPath = argv[++i];
         } else if (name == "--records" && hasValue) {
             options.recordsFolder = argv[++i];
+        } else if (name == "--settings" && hasValue) {
+            options.settingsPath = argv[++i];
         } else if (name == "--input" && hasValue) {
             options.inputPath = argv[++i];
         } else if (name == "--shot" && hasValue) {
@@ -77,9 +80,9 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             return false;
         }
     }
-    if (!options.replayPath.empty() &&
-        (!options.recordPath.empty() || !options.autopilot.empty() || !options.inputPath.empty())) {
-        error = "--replay plays a recorded run: it excludes --record, --input and --autopilot";
+    if (!options.replayPath.empty() && (!options.recordPath.empty() || !options.autopilot.empty() ||
+                                        !options.inputPath.empty() || !options.settingsPath.empty())) {
+        error = "--replay plays a recorded run: it excludes --record, --input, --autopilot and --settings";
         return false;
     }
     if (!options.autopilot.empty() && !options.inputPath.empty()) {

@@ -21,6 +21,7 @@ struct cSimOptions {
     std::string recordsFolder; // empty: records and replays are kept in memory only
     std::string recordPath;    // the session's replay goes there
     std::string replayPath;    // plays and verifies this replay instead of running frames
+    std::string settingsPath;  // empty: the game's defaults
     int startState = 1; // the game's state on the first frame: the splash screen, or e.g. 17 for the practice stage
 };
 
