@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 cReplayRecorder* gRecorder = nullptr;
 const char kBestGameReplayName[] = "best-game.gdreplay";
@@ -152,6 +153,8 @@ const cReplay* cReplayRecorder::keptReplay(const std::string& name) const
 
 void cReplayRecorder::writeKept(const std::string& folder)
 {
+    std::error_code folderError; // a folder that cannot be made shows in the write's own error
+    if (!folder.empty() && !toWrite.empty()) std::filesystem::create_directories(folder, folderError);
     for (auto& [name, replay] : toWrite) {
         if (!folder.empty()) {
             std::string error;
