@@ -108,7 +108,7 @@ void cGame::renderRecords()
     for (int stage = 0; stage < kStageCount; ++stage)
         drawRow(stageName(stage), table.stages[static_cast<std::size_t>(stage)], stage + 1, mark);
     drawRow("Whole game", table.game, kStageCount + 1, mark);
-    if (gShowingAssisted)
-        drawShadowed(kFontSmall, "* set with an assist on (game speed, longer time or the sturdy crayon)",
-                     kFootnoteArea, kRecordsTextColor, kBodyShadowColor, kFormatCentred);
+    if (gShowingAssisted) // the small font is too fine for a shadow
+        gFonts->drawTextInRect(kFontSmall, "* set with an assist on (game speed, longer time or the sturdy crayon)",
+                               &kFootnoteArea, kRecordsTextColor, kFormatCentred);
 }
