@@ -2,6 +2,7 @@
 #include "app/game_settings.h"
 
 #include "game/game.h"
+#include "game/ghost.h"
 #include "game/play_aids.h"
 #include "game/volume_slider.h"
 #include "platform/control_table.h"
@@ -31,6 +32,7 @@ void applySettings(const cSettings& settings)
     if (gSound->sfxGroup != nullptr) gSound->sfxGroup->setVolume(gGame->effectsSlider->value);
     gControls = settings.controls;
     gPlayAids = settings.aids;
+    gShowGhost = settings.ghost;
 }
 
 cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
@@ -41,5 +43,6 @@ cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
     if (gGraphics->fullscreen != startedFullscreen) kept.fullscreen = gGraphics->fullscreen;
     kept.controls = gControls;
     kept.aids = gPlayAids;
+    kept.ghost = gShowGhost;
     return kept;
 }

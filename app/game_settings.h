@@ -3,10 +3,10 @@
 
 #include "app/settings.h"
 
-// Sets both volume sliders and their sound groups, the control table and the play aids; needs a complete
-// start-up.
+// Sets both volume sliders and their sound groups, the control table, the play aids and the ghost; needs a
+// complete start-up.
 void applySettings(const cSettings& settings);
 
-// The settings to keep: the volumes, controls and aids as they are now; the window mode only when the player switched
-// it during the run, so that a --window or --fullscreen for one run is not remembered.
+// The settings to keep: the volumes, controls, aids and ghost as they are now; the window mode only when the player
+// switched it during the run, so that a --window or --fullscreen for one run is not remembered.
 cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen);

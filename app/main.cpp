@@ -107,7 +107,7 @@ int play(bool fullscreen, const cSettings& settings, cReplayPlayer* replay)
     cReplayRecorder recorder;
     recorder.recordLevels = true;
     if (replay != nullptr) {
-        gInputSource = replay;
+        gFrameInputSource = replay;
         gFrameTimeFeed = replay;
         gReplayPlayer = replay;
     } else {
@@ -129,7 +129,7 @@ int play(bool fullscreen, const cSettings& settings, cReplayPlayer* replay)
     saveChangedRecords();
     if (!gSettingsPath.empty()) saveSettings(gSettingsPath, settingsToKeep(settings, fullscreen));
     shutDown();
-    gInputSource = nullptr;
+    gFrameInputSource = nullptr;
     gInputObserver = nullptr;
     gFrameTimeFeed = nullptr;
     gRecorder = nullptr;

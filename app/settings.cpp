@@ -121,6 +121,7 @@ bool parseSetting(const std::string& key, const std::string& value, cSettings& s
     if (key == "sturdy_crayon") return parseSwitch(value, settings.aids.sturdyCrayon);
     if (key == "calm_effects") return parseSwitch(value, settings.aids.calmEffects);
     if (key == "colour_cues") return parseSwitch(value, settings.aids.colourCues);
+    if (key == "ghost") return parseSwitch(value, settings.ghost);
     if (key.rfind("control.", 0) == 0) return parseControl(key.substr(8), value, settings.controls);
     return true; // a key from another version
 }
@@ -182,10 +183,12 @@ std::string formatSettings(const cSettings& settings)
     char text[400];
     std::snprintf(text, sizeof text,
                   "# Glimmerdash settings\nmusic_volume=%.1f\neffects_volume=%.1f\nwindow_mode=%s\n"
-                  "renderer=%s\ngame_speed=%d\nlonger_time=%s\nsturdy_crayon=%s\ncalm_effects=%s\ncolour_cues=%s\n",
+                  "renderer=%s\ngame_speed=%d\nlonger_time=%s\nsturdy_crayon=%s\ncalm_effects=%s\ncolour_cues=%s\n"
+                  "ghost=%s\n",
                   settings.musicVolume, settings.effectsVolume, settings.fullscreen ? "fullscreen" : "window",
                   rendererName(settings.renderer), settings.aids.gameSpeedPercent, onOff(settings.aids.longerTime),
-                  onOff(settings.aids.sturdyCrayon), onOff(settings.aids.calmEffects), onOff(settings.aids.colourCues));
+                  onOff(settings.aids.sturdyCrayon), onOff(settings.aids.calmEffects), onOff(settings.aids.colourCues),
+                  onOff(settings.ghost));
     std::string all = text;
     for (int s = 0; s < kSeats; ++s) {
         for (int a = 0; a < kActions; ++a) {

@@ -1,5 +1,5 @@
 // The player's settings that outlive a run: the two volumes, the window mode, the renderer, the control
-// table and the play aids, kept as key=value lines
+// table, the play aids and the ghost, kept as key=value lines
 // in a small text file. Reading is lenient (anything missing or unreadable keeps its default) and
 // writing is atomic (a temporary file, on disk before it is renamed over the old one), so neither a crash
 // nor a power cut leaves half a file.
@@ -19,6 +19,7 @@ struct cSettings {
     eRenderer renderer = eRenderer::automatic; // chosen by what the machine has unless named
     cControlTable controls = defaultControls();
     cPlayAids aids;
+    bool ghost = false; // the best run's crayon drawn see-through in the stages
 };
 
 // Values from the text; unknown keys are skipped. Problems are described in note (empty when none).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -22,9 +23,19 @@ constexpr int kMaxState = 63;
 constexpr int kMaxLives = 1000;
 constexpr int kScreenRight = 800, kScreenBottom = 600;
 
+constexpr int kMaxGhostCoordinate = 1 << 20; // px, far beyond any level
+
 // Input flags.
-constexpr std::uint8_t kFocusLost = 1, kHasKeys = 2, kHasMotion = 4, kHasPad1 = 8, kHasPad2 = 16;
-constexpr std::uint8_t kKnownFlags = kFocusLost | kHasKeys | kHasMotion | kHasPad1 | kHasPad2;
+constexpr std::uint8_t kFocusLost = 1, kHasActions = 2, kHasMotion = 4, kHasKeys = 8, kHasPadPress = 16,
+                       kPadButtonPressed = 32;
+constexpr std::uint8_t kKnownFlags =
+    kFocusLost | kHasActions | kHasMotion | kHasKeys | kHasPadPress | kPadButtonPressed;
+constexpr int kActionWords = 2 * kSeats; // each seat's held word, then each seat's tapped word
+constexpr std::uint64_t kActionBits = (1u << kActions) - 1;
+
+// Ghost poses: the look in the low three bits, the facing in the fourth, the animation frame above.
+constexpr unsigned kGhostFlipBit = 8;
+constexpr unsigned kGhostFrameShift = 4;
 
 std::uint32_t crc32(std::string_view bytes)
 {
@@ -161,37 +172,59 @@ bool readCodes(cReader& in, std::array<bool, kKeyCodes>& codes)
     return in.ok();
 }
 
-std::uint8_t buttonBits(const std::array<std::uint8_t, kMouseButtons>& buttons)
+std::array<std::uint16_t*, kActionWords> actionWords(cActionFrame& actions)
 {
-    std::uint8_t bits = 0;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if ((buttons[i] & kKeyDown) != 0) bits = static_cast<std::uint8_t>(bits | 1u << i);
-    return bits;
+    std::array<std::uint16_t*, kActionWords> words{};
+    for (std::size_t seat = 0; seat < static_cast<std::size_t>(kSeats); ++seat) {
+        words[seat] = &actions.held[seat];
+        words[seat + kSeats] = &actions.tapped[seat];
+    }
+    return words;
 }
 
-bool padUsed(const cPadState& pad)
+// A pad input that went down: a button, or a stick or trigger pushed one way.
+bool readPadPress(cReader& in, cBinding& pressed)
 {
-    if (pad.connected || pad.buttons != 0) return true;
-    for (const std::int16_t axis : pad.axes)
-        if (axis != 0) return true;
-    return false;
+    const std::uint8_t kind = in.u8("a pad input");
+    const std::uint8_t code = in.u8("a pad input");
+    pressed = {static_cast<eBindingKind>(kind), code, 0};
+    if (!pressed.isPad()) return false;
+    const int codes = pressed.kind == eBindingKind::padButton ? static_cast<int>(ePadButton::count)
+                                                              : static_cast<int>(ePadAxis::count);
+    return code < codes;
 }
 
-void writePad(cWriter& out, const cPadState& pad)
+void writeGhost(cWriter& out, const std::vector<cGhostPose>& ghost)
 {
-    out.u8(pad.connected ? 1 : 0);
-    out.varint(pad.buttons);
-    for (const std::int16_t axis : pad.axes) out.signedVarint(axis);
+    out.varint(ghost.size());
+    cGhostPose previous;
+    for (const cGhostPose& pose : ghost) {
+        out.u8(static_cast<std::uint8_t>(static_cast<unsigned>(pose.look) | (pose.flip ? kGhostFlipBit : 0u) |
+                                         static_cast<unsigned>(pose.frame) << kGhostFrameShift));
+        out.signedVarint(pose.x - previous.x); // a crayon moves a few pixels a frame: mostly a byte each
+        out.signedVarint(pose.y - previous.y);
+        previous = pose;
+    }
 }
 
-void readPad(cReader& in, cPadState& pad)
+void readGhost(cReader& in, std::int64_t frames, std::vector<cGhostPose>& ghost)
 {
-    const std::uint8_t connected = in.u8("a pad");
-    if (connected > 1) in.fail("a pad", "is garbled");
-    pad.connected = connected == 1;
-    pad.buttons = static_cast<std::uint32_t>(in.varint((1u << static_cast<unsigned>(ePadButton::count)) - 1, "a pad"));
-    for (std::int16_t& axis : pad.axes)
-        axis = static_cast<std::int16_t>(in.signedVarint(std::numeric_limits<std::int16_t>::max(), "a pad axis"));
+    const auto count = in.varint(static_cast<std::uint64_t>(frames), "the ghost");
+    if (in.ok() && count != 0 && count != static_cast<std::uint64_t>(frames))
+        in.fail("the ghost", "does not cover every frame");
+    cGhostPose pose;
+    for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+        const std::uint8_t bits = in.u8("a ghost pose");
+        if ((bits & (kGhostFlipBit - 1)) >= kGhostLooks) in.fail("a ghost pose", "is garbled");
+        pose.look = static_cast<eGhostLook>(bits & (kGhostFlipBit - 1));
+        pose.flip = (bits & kGhostFlipBit) != 0;
+        pose.frame = static_cast<std::uint8_t>(bits >> kGhostFrameShift);
+        pose.x += static_cast<int>(in.signedVarint(2 * kMaxGhostCoordinate, "a ghost pose"));
+        pose.y += static_cast<int>(in.signedVarint(2 * kMaxGhostCoordinate, "a ghost pose"));
+        if (std::abs(pose.x) > kMaxGhostCoordinate || std::abs(pose.y) > kMaxGhostCoordinate)
+            in.fail("a ghost pose", "is out of range");
+        ghost.push_back(pose);
+    }
 }
 
 void writeInputRun(cWriter& out, const cReplayInputRun& run)
@@ -243,6 +276,7 @@ void writeReplayBody(cWriter& out, const cReplay& replay)
         out.varint(static_cast<std::uint64_t>(checksum.frame));
         out.fixed(checksum.value, 4);
     }
+    writeGhost(out, replay.ghost);
 }
 
 // Runs whose counts add up to exactly `frames`, none empty.
@@ -296,7 +330,7 @@ bool readReplayBody(cReader& in, cReplay& replay)
     start.cursorX = static_cast<int>(in.varint(kScreenRight, "the cursor"));
     start.cursorY = static_cast<int>(in.varint(kScreenBottom, "the cursor"));
     start.inputBefore = std::string(in.text(kMaxInputBytes, "the input before"));
-    cInputSnapshot before;
+    cFrameInput before;
     if (in.ok() && !decodeReplayInput(start.inputBefore, before)) in.fail("the input before", "is garbled");
     const auto levels = in.varint(kMaxLevels, "the level list");
     for (std::uint64_t i = 0; i < levels && in.ok(); ++i) {
@@ -313,8 +347,8 @@ bool readReplayBody(cReader& in, cReplay& replay)
     });
     readRuns(in, replay.frames, replay.inputs, "the input runs", [&in](cReplayInputRun& run) {
         run.input = std::string(in.text(kMaxInputBytes, "an input"));
-        cInputSnapshot snapshot;
-        if (in.ok() && !decodeReplayInput(run.input, snapshot)) in.fail("an input", "is garbled");
+        cFrameInput input;
+        if (in.ok() && !decodeReplayInput(run.input, input)) in.fail("an input", "is garbled");
     });
     const std::int64_t maxStep = replay.frequency * kMaxStepSeconds;
     std::int64_t previousStep = 0;
@@ -329,6 +363,7 @@ bool readReplayBody(cReader& in, cReplay& replay)
     });
     if (in.ok() && (replay.checksums.empty() || replay.checksums.back().frame != replay.frames - 1))
         in.fail("the checksums", "miss the last frame");
+    readGhost(in, replay.frames, replay.ghost);
     return in.ok();
 }
 
@@ -347,67 +382,74 @@ void cReplay::addFrame(const std::string& input, std::int64_t step, std::int64_t
         times.push_back({1, step, load});
 }
 
-std::string encodeReplayInput(const cInputSnapshot& snapshot)
+std::string encodeReplayInput(const cFrameInput& input)
 {
-    const bool hasKeys =
-        std::find(snapshot.keys.begin(), snapshot.keys.end(), kKeyDown) != snapshot.keys.end() ||
-        std::find(snapshot.keysPressed.begin(), snapshot.keysPressed.end(), true) != snapshot.keysPressed.end();
-    const bool hasMotion = snapshot.mouseDx != 0 || snapshot.mouseDy != 0;
-    std::uint8_t flags = snapshot.focusLost ? kFocusLost : 0;
-    if (hasKeys) flags |= kHasKeys;
+    cActionFrame actions = input.actions;
+    const auto words = actionWords(actions);
+    std::uint8_t written = 0; // bit n: word n is not zero, and follows
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (*words[i] != 0) written = static_cast<std::uint8_t>(written | 1u << i);
+    const bool hasKeys = std::find(input.keysPressed.begin(), input.keysPressed.end(), true) != input.keysPressed.end();
+    const bool hasMotion = input.mouseDx != 0 || input.mouseDy != 0;
+    const bool hasPadPress = input.padPressed.kind != eBindingKind::none;
+    std::uint8_t flags = input.focusLost ? kFocusLost : 0;
+    if (written != 0) flags |= kHasActions;
     if (hasMotion) flags |= kHasMotion;
-    if (padUsed(snapshot.pads[0])) flags |= kHasPad1;
-    if (padUsed(snapshot.pads[1])) flags |= kHasPad2;
+    if (hasKeys) flags |= kHasKeys;
+    if (hasPadPress) flags |= kHasPadPress;
+    if (input.padButtonPressed) flags |= kPadButtonPressed;
     cWriter out;
     out.u8(flags);
-    std::array<bool, kMouseButtons> pressed{};
-    std::copy(snapshot.buttonsPressed.begin(), snapshot.buttonsPressed.end(), pressed.begin());
-    out.u8(buttonBits(snapshot.buttons));
-    std::uint8_t pressedBits = 0;
-    for (std::size_t i = 0; i < pressed.size(); ++i)
-        if (pressed[i]) pressedBits = static_cast<std::uint8_t>(pressedBits | 1u << i);
-    out.u8(pressedBits);
-    if (hasKeys) {
-        std::array<bool, kKeyCodes> down{};
-        for (std::size_t code = 0; code < down.size(); ++code) down[code] = (snapshot.keys[code] & kKeyDown) != 0;
-        writeCodes(out, down);
-        writeCodes(out, snapshot.keysPressed);
+    out.u8(input.buttons);
+    out.u8(input.buttonsPressed);
+    if (written != 0) {
+        out.u8(written);
+        for (const std::uint16_t* word : words)
+            if (*word != 0) out.varint(*word);
     }
     if (hasMotion) {
-        out.signedVarint(snapshot.mouseDx);
-        out.signedVarint(snapshot.mouseDy);
+        out.signedVarint(input.mouseDx);
+        out.signedVarint(input.mouseDy);
     }
-    if ((flags & kHasPad1) != 0) writePad(out, snapshot.pads[0]);
-    if ((flags & kHasPad2) != 0) writePad(out, snapshot.pads[1]);
+    if (hasKeys) writeCodes(out, input.keysPressed);
+    if (hasPadPress) {
+        out.u8(static_cast<std::uint8_t>(input.padPressed.kind));
+        out.u8(input.padPressed.code);
+    }
     return out.bytes;
 }
 
-bool decodeReplayInput(std::string_view bytes, cInputSnapshot& snapshot)
+bool decodeReplayInput(std::string_view bytes, cFrameInput& input)
 {
     cReader in(bytes);
-    snapshot = {};
+    input = {};
     const std::uint8_t flags = in.u8("an input");
     if ((flags & ~kKnownFlags) != 0) return false;
-    snapshot.focusLost = (flags & kFocusLost) != 0;
-    const std::uint8_t down = in.u8("an input"), pressed = in.u8("an input");
-    for (std::size_t i = 0; i < kMouseButtons; ++i) {
-        snapshot.buttons[i] = (down >> i & 1u) != 0 ? kKeyDown : 0;
-        snapshot.buttonsPressed[i] = (pressed >> i & 1u) != 0;
-    }
-    if ((flags & kHasKeys) != 0) {
-        std::array<bool, kKeyCodes> keysDown{};
-        readCodes(in, keysDown);
-        readCodes(in, snapshot.keysPressed);
-        for (std::size_t code = 0; code < keysDown.size(); ++code) snapshot.keys[code] = keysDown[code] ? kKeyDown : 0;
+    input.focusLost = (flags & kFocusLost) != 0;
+    input.buttons = in.u8("an input");
+    input.buttonsPressed = in.u8("an input");
+    if ((flags & kHasActions) != 0) {
+        const std::uint8_t written = in.u8("the actions");
+        if (written == 0 || written >> kActionWords != 0) return false;
+        const auto words = actionWords(input.actions);
+        for (std::size_t i = 0; i < words.size() && in.ok(); ++i) {
+            if ((written >> i & 1u) == 0) continue;
+            *words[i] = static_cast<std::uint16_t>(in.varint(kActionBits, "the actions"));
+            if (*words[i] == 0) return false;
+        }
     }
     if ((flags & kHasMotion) != 0) {
-        snapshot.mouseDx =
-            static_cast<std::int32_t>(in.signedVarint(std::numeric_limits<std::int32_t>::max(), "motion"));
-        snapshot.mouseDy =
-            static_cast<std::int32_t>(in.signedVarint(std::numeric_limits<std::int32_t>::max(), "motion"));
+        input.mouseDx = static_cast<std::int32_t>(in.signedVarint(std::numeric_limits<std::int32_t>::max(), "motion"));
+        input.mouseDy = static_cast<std::int32_t>(in.signedVarint(std::numeric_limits<std::int32_t>::max(), "motion"));
+        if (input.mouseDx == 0 && input.mouseDy == 0) return false;
     }
-    if ((flags & kHasPad1) != 0) readPad(in, snapshot.pads[0]);
-    if ((flags & kHasPad2) != 0) readPad(in, snapshot.pads[1]);
+    if ((flags & kHasKeys) != 0) {
+        readCodes(in, input.keysPressed);
+        if (std::find(input.keysPressed.begin(), input.keysPressed.end(), true) == input.keysPressed.end())
+            return false;
+    }
+    if ((flags & kHasPadPress) != 0 && !readPadPress(in, input.padPressed)) return false;
+    input.padButtonPressed = (flags & kPadButtonPressed) != 0;
     return in.ok() && in.atEnd();
 }
 

@@ -3,22 +3,23 @@
 //
 //   magic "GLIMREPL", format version (u16), game version, counter frequency, what was recorded (a stage or
 //   the whole game), the game's values at the first frame, every level file and stage table touched with
-//   their hashes, the frame count, the random seeds and the frames they were planted at, the input runs, the
-//   time-step runs (each step as its change from the run before), the state checksums (every 60 frames and
-//   at the end), and a CRC-32 of all before it.
+//   their hashes, the frame count, the random seeds and the frames they were planted at, the input runs (the
+//   input as the game read it after the control table), the time-step runs (each step as its change from the
+//   run before), the state checksums (every 60 frames and at the end), the crayon's track for its ghost (a
+//   stage's replay; none in others), and a CRC-32 of all before it.
 //
 // Numbers are LEB128 varints (zig-zag for signed ones) except the version, the hashes and the CRC, which
 // are little-endian fixed width. The reader checks every count against hard limits before it trusts it.
 #pragma once
 
-#include "platform/input_source.h"
+#include "platform/frame_input.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-constexpr std::uint16_t kReplayFormatVersion = 1;
+constexpr std::uint16_t kReplayFormatVersion = 2;           // 1 kept the devices' raw input
 constexpr std::int64_t kMaxReplayFrames = 60 * 60 * 60 * 4; // four hours at 60 frames per second
 constexpr std::size_t kMaxReplayBytes = 16u << 20;
 constexpr int kReplayChecksumInterval = 60; // frames
@@ -73,6 +74,22 @@ struct cReplayChecksum {
     bool operator==(const cReplayChecksum&) const = default;
 };
 
+// Which of the crayon's animations a ghost frame shows.
+enum class eGhostLook : std::uint8_t { hidden, idle, run, jump, death };
+constexpr int kGhostLooks = 5;
+constexpr int kMaxGhostAnimationFrame = 15;
+
+// Where the crayon was and how it looked at the end of one frame: its picture's top-left corner in level
+// pixels, the animation and its frame, and whether it faced left.
+struct cGhostPose {
+    int x = 0;
+    int y = 0;
+    eGhostLook look = eGhostLook::hidden;
+    std::uint8_t frame = 0;
+    bool flip = false;
+    bool operator==(const cGhostPose&) const = default;
+};
+
 struct cReplay {
     std::string gameVersion;
     std::int64_t frequency = 1; // counter ticks per second where it was recorded
@@ -85,6 +102,7 @@ struct cReplay {
     std::vector<cReplayInputRun> inputs;
     std::vector<cReplayTimeRun> times;
     std::vector<cReplayChecksum> checksums;
+    std::vector<cGhostPose> ghost; // one pose per frame, or none
     bool operator==(const cReplay&) const = default;
 
     // Appends one frame, extending the last run when it is the same.
@@ -92,8 +110,8 @@ struct cReplay {
 };
 
 // One frame's input as the game read it, in a compact form; decoding refuses what encoding cannot make.
-std::string encodeReplayInput(const cInputSnapshot& snapshot);
-bool decodeReplayInput(std::string_view bytes, cInputSnapshot& snapshot);
+std::string encodeReplayInput(const cFrameInput& input);
+bool decodeReplayInput(std::string_view bytes, cFrameInput& input);
 
 std::string encodeReplay(const cReplay& replay);
 // False with a message naming the first problem; `replay` is then unspecified.

@@ -39,6 +39,11 @@ std::string cReplayPlayer::refusal() const
     if (replay.frequency != counterFrequency())
         return "recorded with a clock of " + std::to_string(replay.frequency) + " ticks a second, this one has " +
                std::to_string(counterFrequency());
+    return levelsDiffer(replay);
+}
+
+std::string levelsDiffer(const cReplay& replay)
+{
     for (const cReplayLevel& level : replay.levels) {
         const cStageSetup* setup = stageUsingFile(level.file);
         if (setup == nullptr || stageTableHash(*setup) != level.stageHash)
@@ -58,22 +63,21 @@ void cReplayPlayer::start(cGame& game)
     game.livesAwarded = begin.livesAwarded;
     gInput->cursorX = static_cast<std::int16_t>(begin.cursorX);
     gInput->cursorY = static_cast<std::int16_t>(begin.cursorY);
-    // The frame before's input becomes the input layer's previous frame.
-    cInputSnapshot before;
+    // The frame before's actions and buttons become the input layer's previous frame: held is no new press.
+    cFrameInput before;
     decodeReplayInput(begin.inputBefore, before);
-    for (std::size_t code = 0; code < before.keys.size(); ++code) gInput->keys[code] = before.keys[code];
-    for (std::size_t button = 0; button < before.buttons.size(); ++button)
-        gInput->mouseState.buttons[button] = before.buttons[button];
-    gInput->pads = before.pads;
+    gInput->actions = before.actions;
+    for (std::size_t button = 0; button < static_cast<std::size_t>(kMouseButtons); ++button)
+        gInput->mouseState.buttons[button] = (before.buttons >> button & 1u) != 0 ? kKeyDown : 0;
     inputLeft = replay.inputs.front().count;
     timeLeft = replay.times.front().count;
     decodeReplayInput(replay.inputs.front().input, current);
 }
 
 // The devices still count for one key: Escape leaves the replay.
-void cReplayPlayer::read(cInputSnapshot& snapshot)
+void cReplayPlayer::read(cFrameInput& input)
 {
-    snapshot = current;
+    input = current;
     cInputSnapshot devices;
     if (gInput->device && gInput->device->read(devices) &&
         ((devices.keys[kKeyEscape] & kKeyDown) != 0 || devices.keysPressed[kKeyEscape]))

@@ -10,7 +10,7 @@
 
 class cGame;
 
-class cReplayPlayer : public cInputSource, public cFrameTimeFeed {
+class cReplayPlayer : public cFrameInputSource, public cFrameTimeFeed {
 public:
     explicit cReplayPlayer(cReplay recorded);
 
@@ -20,7 +20,7 @@ public:
     // Puts the game where the recording began; the next frame is the replay's first.
     void start(cGame& game);
 
-    void read(cInputSnapshot& snapshot) override;
+    void read(cFrameInput& input) override;
     std::int64_t frameStart() override;
     std::int64_t loadEnd(std::int64_t loadStart) override;
     void plantSeed();                   // before the frame's enter step
@@ -38,9 +38,12 @@ private:
     std::int64_t inputLeft = 0, timeLeft = 0;
     std::int64_t previousFrameEnd = 0;
     std::int64_t frameTime = 0;
-    cInputSnapshot current;
+    cFrameInput current;
     std::optional<std::int64_t> differsAt;
 };
+
+// Empty when every level file and stage table the replay names is this game's; otherwise which differs.
+std::string levelsDiffer(const cReplay& replay);
 
 // The small "REPLAY" mark over every frame of a replay.
 void drawReplayMark();

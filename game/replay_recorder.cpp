@@ -1,7 +1,9 @@
 // Replays recorded as the game is played.
 #include "game/replay_recorder.h"
 
+#include "entities/player.h"
 #include "game/game.h"
+#include "game/ghost.h"
 #include "game/run_clock.h"
 #include "game/state_checksum.h"
 #include "level/stage_hash.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 cReplayRecorder* gRecorder = nullptr;
 const char kBestGameReplayName[] = "best-game.gdreplay";
@@ -103,7 +106,7 @@ void cReplayRecorder::levelEntered(const cGame& game, int enteredState)
         gameRun->levels.push_back(level);
 }
 
-void cReplayRecorder::inputRead(const cInputSnapshot& snapshot) { input = encodeReplayInput(snapshot); }
+void cReplayRecorder::inputRead(const cFrameInput& frameInput) { input = encodeReplayInput(frameInput); }
 
 void cReplayRecorder::addFrame(cReplay& replay, const cGame& game)
 {
@@ -120,6 +123,7 @@ void cReplayRecorder::frameEnded(const cGame& game, int stateBefore, const cFini
     previousFrameEnd = frameEnd;
     for (std::optional<cReplay>* run : {&stageRun, &gameRun, &sessionRun})
         if (*run) addFrame(**run, game);
+    if (stageRun) stageRun->ghost.push_back(game.player1 != nullptr ? ghostPoseOf(*game.player1) : cGhostPose{});
     inputBefore = input;
     if (finished.stage >= 0 && stageRun) {
         addChecksum(*stageRun, game);
@@ -140,8 +144,17 @@ void cReplayRecorder::frameEnded(const cGame& game, int stateBefore, const cFini
     }
 }
 
+const cReplay* cReplayRecorder::keptReplay(const std::string& name) const
+{
+    if (const auto waiting = toWrite.find(name); waiting != toWrite.end()) return &waiting->second;
+    const auto written = keptReplays.find(name);
+    return written != keptReplays.end() ? &written->second : nullptr;
+}
+
 void cReplayRecorder::writeKept(const std::string& folder)
 {
+    std::error_code folderError; // a folder that cannot be made shows in the write's own error
+    if (!folder.empty() && !toWrite.empty()) std::filesystem::create_directories(folder, folderError);
     for (auto& [name, replay] : toWrite) {
         if (!folder.empty()) {
             std::string error;

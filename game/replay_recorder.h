@@ -27,19 +27,21 @@ public:
     void frameStarted();
     void levelEntering(const cGame& game);
     void levelEntered(const cGame& game, int enteredState);
-    void inputRead(const cInputSnapshot& snapshot) override;
+    void inputRead(const cFrameInput& frameInput) override;
     void frameEnded(const cGame& game, int stateBefore, const cFinishedRun& finished);
 
     // Replays waiting to be written, by file name; written into `folder` (none: they stay in memory).
     void writeKept(const std::string& folder);
     const std::map<std::string, cReplay>& kept() const { return keptReplays; }
+    // The replay kept under `name` in this session, written or still waiting; null when none.
+    const cReplay* keptReplay(const std::string& name) const;
 
 private:
     void addFrame(cReplay& replay, const cGame& game);
     cReplay newReplay(eReplayKind kind, int stage) const;
 
-    std::string input;       // this frame's, encoded
-    std::string inputBefore; // the previous frame's
+    std::string input;                               // this frame's, encoded
+    std::string inputBefore = encodeReplayInput({}); // the previous frame's: none before the first
     std::int64_t frameStart = 0;
     std::int64_t previousFrameEnd = 0;
     std::int64_t step = 0;

@@ -3,6 +3,7 @@
 
 #include "game/front_end.h"
 #include "game/game.h"
+#include "game/ghost.h"
 #include "game/replay_player.h"
 #include "game/replay_recorder.h"
 #include "platform/fonts.h"
@@ -65,6 +66,7 @@ void timeLevelEntered(cGame& game)
     if (stage < 0 || game.state % 2 != 0) return;
     if (stage == kPracticeStageId || stage == kStage1Id) gGameNotice.clear();
     gRunClock.beginAttempt(stage, game.score);
+    loadGhost(stage);
 }
 
 cFinishedRun timeFrame(cGame& game, int stateBefore, std::int64_t stepTicks)

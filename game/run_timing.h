@@ -31,7 +31,8 @@ struct cFinishedRun {
     bool newBestGameTime = false;
 };
 
-// Called by cGame: after a level's enter step built it, and at the end of every update with the state the
+// Called by cGame: after a level's enter step built it (which also loads the stage's ghost), and at the end of
+// every update with the state the
 // update began in and the time step the entities used. While a replay plays, nothing is recorded as a best.
 void timeLevelEntered(cGame& game);
 cFinishedRun timeFrame(cGame& game, int stateBefore, std::int64_t stepTicks);

@@ -12,6 +12,7 @@
 #include "entities/physics.h"
 #include "entities/player.h"
 #include "game/game.h"
+#include "game/ghost.h"
 #include "game/play_aids.h"
 #include "level/arena_marks.h"
 #include "game/run_timing.h"
@@ -200,6 +201,7 @@ void cGame::levelRender()
     gGraphics->tileMap->drawBack();
     drawLevelObjects();
     gGraphics->particleEffects->drawAll();
+    drawGhost(*this); // behind every crayon and enemy
     entities->drawAll();
     drawPowerCuesInLevel(*this);
     gGraphics->tileMap->drawFront(true);

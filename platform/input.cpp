@@ -48,19 +48,20 @@ void cInput::update()
     prevMouseState = mouseState;
     prevPads = pads;
     prevActions = actions;
-    cInputSnapshot snapshot;
-    const bool read = readSnapshot(snapshot);
-    if (!read) {
-        snapshot = {};
-        snapshot.focusLost = true; // reads as everything released, as below
-    }
-    if (gInputObserver != nullptr) gInputObserver->inputRead(snapshot);
-    if (read) {
-        takeSnapshot(snapshot);
+    if (gFrameInputSource != nullptr) {
+        cFrameInput input;
+        gFrameInputSource->read(input);
+        takeFrameInput(input);
     } else {
-        releaseEverything();
+        cInputSnapshot snapshot;
+        if (readSnapshot(snapshot))
+            takeSnapshot(snapshot);
+        else
+            releaseEverything();
+        noteWhatWentDown();
     }
     moveCursor();
+    if (gInputObserver != nullptr) gInputObserver->inputRead(frameInput());
 }
 
 bool cInput::readSnapshot(cInputSnapshot& snapshot)
@@ -106,6 +107,56 @@ void cInput::releaseEverything()
     focusLost = true;
 }
 
+// Presses are edges between two frames, so they are worked out once, from the devices' two readings.
+void cInput::noteWhatWentDown()
+{
+    for (std::size_t code = 0; code < keysWentDown.size(); ++code)
+        keysWentDown[code] = isDown(keys[code]) && (!isDown(prevKeys[code]) || keysPressed[code]);
+    padButtonWentDown = false;
+    for (std::size_t i = 0; i < pads.size(); ++i)
+        padButtonWentDown = padButtonWentDown || (pads[i].connected && (pads[i].buttons & ~prevPads[i].buttons) != 0);
+    padWentDown = {};
+    newPadInput(pads, prevPads, padWentDown);
+}
+
+// A replay's frame: the devices' own state stays released, only what the game reads is set.
+void cInput::takeFrameInput(const cFrameInput& input)
+{
+    std::fill(std::begin(keys), std::end(keys), 0);
+    std::fill(std::begin(keysPressed), std::end(keysPressed), false);
+    pads = tPads{};
+    mouseState = cMouseState{};
+    mouseState.lX = input.mouseDx;
+    mouseState.lY = input.mouseDy;
+    for (std::size_t button = 0; button < static_cast<std::size_t>(kMouseButtons); ++button) {
+        mouseState.buttons[button] = (input.buttons >> button & 1u) != 0 ? kKeyDown : 0;
+        buttonsPressed[button] = (input.buttonsPressed >> button & 1u) != 0;
+    }
+    actions = input.actions;
+    keysWentDown = input.keysPressed;
+    padButtonWentDown = input.padButtonPressed;
+    padWentDown = input.padPressed;
+    focusLost = input.focusLost;
+}
+
+cFrameInput cInput::frameInput() const
+{
+    cFrameInput input;
+    input.actions = actions;
+    input.mouseDx = mouseState.lX;
+    input.mouseDy = mouseState.lY;
+    for (std::size_t button = 0; button < static_cast<std::size_t>(kMouseButtons); ++button) {
+        if (isDown(mouseState.buttons[button])) input.buttons = static_cast<std::uint8_t>(input.buttons | 1u << button);
+        if (buttonsPressed[button])
+            input.buttonsPressed = static_cast<std::uint8_t>(input.buttonsPressed | 1u << button);
+    }
+    input.keysPressed = keysWentDown;
+    input.padButtonPressed = padButtonWentDown;
+    input.padPressed = padWentDown;
+    input.focusLost = focusLost;
+    return input;
+}
+
 // 16-bit arithmetic as the cursor fields are 16-bit.
 void cInput::moveCursor()
 {
@@ -117,10 +168,7 @@ void cInput::moveCursor()
 
 bool cInput::isKeyDown(unsigned code) const { return code < kKeyCodes && isDown(keys[code]); }
 
-bool cInput::wasKeyPressed(unsigned code) const
-{
-    return isKeyDown(code) && (!isDown(prevKeys[code]) || keysPressed[code]);
-}
+bool cInput::wasKeyPressed(unsigned code) const { return code < kKeyCodes && keysWentDown[code]; }
 
 bool cInput::isButtonDown(unsigned button) const
 {
@@ -161,13 +209,7 @@ std::uint32_t cInput::getMouseDelta() const
     return (static_cast<std::uint32_t>(mouseState.lY) << 16) | (static_cast<std::uint32_t>(mouseState.lX) & 0xFFFF);
 }
 
-bool cInput::anyPadButtonPressed() const
-{
-    for (size_t i = 0; i < pads.size(); ++i) {
-        if (pads[i].connected && (pads[i].buttons & ~prevPads[i].buttons) != 0) return true;
-    }
-    return false;
-}
+bool cInput::anyPadButtonPressed() const { return padButtonWentDown; }
 
 bool cInput::isActionDown(eAction action, eSeat seat) const { return actions.isHeld(seat, action); }
 
@@ -197,5 +239,7 @@ bool cInput::newlyPressed(cBinding& pressed) const
             return true;
         }
     }
-    return newPadInput(pads, prevPads, pressed);
+    if (padWentDown.kind == eBindingKind::none) return false;
+    pressed = padWentDown;
+    return true;
 }

@@ -1,12 +1,15 @@
 // Keyboard and mouse, read once per frame into this frame's and the previous frame's snapshots; a press is a
 // change between the two. The cursor is the game's own, integrated from relative motion within 0..800 x 0..600.
+// A replay hands the input layer each frame's input as the game reads it (platform/frame_input.h) instead.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "platform/actions.h"
 #include "platform/control_table.h"
+#include "platform/frame_input.h"
 #include "platform/input_source.h"
 #include "platform/key_codes.h"
 #include "platform/result.h"
@@ -53,6 +56,8 @@ public:
     bool newlyPressed(cBinding& pressed) const;
     // The window has no focus, or lost it since the previous frame.
     bool lostFocus() const { return focusLost; }
+    // This frame's input as the game reads it: what a replay keeps.
+    cFrameInput frameInput() const;
 
     // The player's keyboard control steps; they belong to the player and are defined with it.
     void controlPlayer();
@@ -78,12 +83,18 @@ private:
     bool readSnapshot(cInputSnapshot& snapshot);
     void takeSnapshot(cInputSnapshot& snapshot);
     void releaseEverything();
+    void noteWhatWentDown();
+    void takeFrameInput(const cFrameInput& input);
     void moveCursor();
 
     // Latched presses of this frame: a key may go down again before the frame after it was held.
     bool keysPressed[kKeyCodes] = {};
     bool buttonsPressed[kMouseButtons] = {};
     bool focusLost = false;
+    // What went down in this frame, worked out once in update() (or fed by a replay).
+    std::array<bool, kKeyCodes> keysWentDown{};
+    bool padButtonWentDown = false;
+    cBinding padWentDown;
 };
 
 extern cInput* gInput;

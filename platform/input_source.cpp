@@ -2,4 +2,3 @@
 #include "platform/input_source.h"
 
 cInputSource* gInputSource = nullptr;
-cInputObserver* gInputObserver = nullptr;

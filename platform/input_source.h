@@ -33,11 +33,3 @@ public:
 
 // Null: the input layer reads the devices. Not owned.
 extern cInputSource* gInputSource;
-
-// Sees each frame's snapshot as it was read, before the pads are turned into keys (replays record it).
-class cInputObserver {
-public:
-    virtual ~cInputObserver() = default;
-    virtual void inputRead(const cInputSnapshot& snapshot) = 0;
-};
-extern cInputObserver* gInputObserver; // null: nobody; not owned

@@ -104,12 +104,16 @@ TEST(Settings, ControlsAndAidsMakeTheRoundTrip)
     rebind(saved.controls, {eSeat::player, eAction::jump, false, 1}, {eBindingKind::key, 0x25, 0}); // K
     rebind(saved.controls, {eSeat::arenaRight, eAction::left, true, 0}, {eBindingKind::padAxisLow, 2, 0});
     saved.aids = {70, true, true, true, true};
+    saved.ghost = true;
     std::string note;
     const cSettings read = parseText(formatSettings(saved), note);
     EXPECT_EQ(read.controls, saved.controls);
     EXPECT_EQ(read.aids, saved.aids);
+    EXPECT_TRUE(read.ghost);
     EXPECT_EQ(note, "");
-    EXPECT_EQ(parseText(formatSettings(cSettings{}), note).controls, defaultControls());
+    const cSettings defaults = parseText(formatSettings(cSettings{}), note);
+    EXPECT_EQ(defaults.controls, defaultControls());
+    EXPECT_FALSE(defaults.ghost);
 }
 
 // A damaged entry keeps its own default, and only its own: the line after it is still read.
@@ -124,6 +128,7 @@ TEST(Settings, ADamagedControlOrAidFallsBackToItsDefaultWithANote)
         "control.player.fly=W | PAD_A\n",             // no such action
         "game_speed=55\n",                            // not one of the steps
         "sturdy_crayon=yes\n",
+        "ghost=yes\n",
     };
     for (const char* line : damaged) {
         std::string note;

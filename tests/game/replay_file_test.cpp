@@ -5,21 +5,22 @@
 
 namespace {
 
-cInputSnapshot busySnapshot()
+cFrameInput busyInput()
 {
-    cInputSnapshot snapshot;
-    snapshot.keys[0x11] = kKeyDown; // W
-    snapshot.keys[0xCB] = kKeyDown; // LEFT
-    snapshot.keysPressed[0x39] = true;
-    snapshot.mouseDx = -300;
-    snapshot.mouseDy = 70000;
-    snapshot.buttons[0] = kKeyDown;
-    snapshot.buttonsPressed[2] = true;
-    snapshot.pads[1].connected = true;
-    snapshot.pads[1].press(ePadButton::dpadLeft);
-    snapshot.pads[1].axes[0] = -32768 + 1;
-    snapshot.focusLost = true;
-    return snapshot;
+    cFrameInput input;
+    input.actions.hold(eSeat::player, eAction::left);
+    input.actions.hold(eSeat::arenaRight, eAction::menuBack); // the highest action of the last seat
+    input.actions.tap(eSeat::player, eAction::jump);
+    input.keysPressed[0x39] = true;
+    input.keysPressed[0xCB] = true;
+    input.mouseDx = -300;
+    input.mouseDy = 70000;
+    input.buttons = 1;
+    input.buttonsPressed = 4;
+    input.padButtonPressed = true;
+    input.padPressed = {eBindingKind::padAxisHigh, static_cast<std::uint8_t>(ePadAxis::rightTrigger), 0};
+    input.focusLost = true;
+    return input;
 }
 
 cReplay sampleReplay()
@@ -28,12 +29,16 @@ cReplay sampleReplay()
     replay.gameVersion = "1.0.0";
     replay.frequency = 1'000'000'000;
     replay.kind = eReplayKind::game;
-    replay.start = {17, 0, 3, 0, 400, 300, encodeReplayInput(busySnapshot())};
+    replay.start = {17, 0, 3, 0, 400, 300, encodeReplayInput(busyInput())};
     replay.levels = {{"tutorial.qmtl", 0x0123456789ABCDEFull, 42}, {"level1final.qmtl", 7, 8}};
     const std::string idle = encodeReplayInput({});
-    const std::string busy = encodeReplayInput(busySnapshot());
-    for (int frame = 0; frame < 200; ++frame)
+    const std::string busy = encodeReplayInput(busyInput());
+    for (int frame = 0; frame < 200; ++frame) {
         replay.addFrame(frame % 50 < 40 ? idle : busy, 16'666'667 + (frame % 3), frame == 0 ? 250'000'000 : 0);
+        const auto look = static_cast<eGhostLook>(frame % kGhostLooks);
+        replay.ghost.push_back(
+            {-20 + frame * 3, 400 - frame % 7, look, static_cast<std::uint8_t>(frame % 16), frame > 99});
+    }
     replay.seeds = {{0, 12345}, {120, 4000000000u}};
     replay.checksums = {{59, 1}, {119, 2}, {179, 3}, {199, 0xFFFFFFFFu}};
     return replay;
@@ -62,21 +67,38 @@ TEST(ReplayFile, ARoundTripKeepsEverythingAndRunsStayShort)
 
 TEST(ReplayFile, AnInputReadsBackAsTheGameReadIt)
 {
-    const cInputSnapshot saved = busySnapshot();
-    cInputSnapshot read;
+    const cFrameInput saved = busyInput();
+    cFrameInput read;
     ASSERT_TRUE(decodeReplayInput(encodeReplayInput(saved), read));
-    EXPECT_EQ(read.keys, saved.keys);
-    EXPECT_EQ(read.keysPressed, saved.keysPressed);
-    EXPECT_EQ(read.mouseDx, saved.mouseDx);
-    EXPECT_EQ(read.mouseDy, saved.mouseDy);
-    EXPECT_EQ(read.buttons, saved.buttons);
-    EXPECT_EQ(read.buttonsPressed, saved.buttonsPressed);
-    EXPECT_EQ(read.pads[1].buttons, saved.pads[1].buttons);
-    EXPECT_EQ(read.pads[1].axes, saved.pads[1].axes);
-    EXPECT_TRUE(read.pads[1].connected);
-    EXPECT_FALSE(read.pads[0].connected);
-    EXPECT_TRUE(read.focusLost);
+    EXPECT_EQ(read, saved);
     EXPECT_EQ(encodeReplayInput({}).size(), 3u); // an idle frame: flags and the two button bytes
+    cFrameInput running;
+    running.actions.hold(eSeat::player, eAction::right);
+    EXPECT_EQ(encodeReplayInput(running).size(), 5u); // and which action word follows, and the word
+}
+
+// Decoding refuses what encoding cannot make, so that one input has one form.
+TEST(ReplayFile, AnInputEncodingCannotMakeIsRefused)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+    } kCases[] = {
+        {"an unknown flag", std::string("\x40\x00\x00", 3)},
+        {"actions flagged, no word", std::string("\x02\x00\x00\x00", 4)},
+        {"a word past the last seat", std::string("\x02\x00\x00\x40\x01", 5)},
+        {"a zero action word", std::string("\x02\x00\x00\x01\x00", 5)},
+        {"an action past the last", std::string("\x02\x00\x00\x01\x80\x20", 6)},
+        {"motion of nothing", std::string("\x04\x00\x00\x00\x00", 5)},
+        {"keys flagged, none listed", std::string("\x08\x00\x00\x00", 4)},
+        {"a key pad press", std::string("\x10\x00\x00\x01\x01", 5)},
+        {"a pad button past the last", std::string("\x10\x00\x00\x03\x0F", 5)},
+        {"bytes after the input", std::string("\x00\x00\x00\x00", 4)},
+    };
+    for (const auto& bad : kCases) {
+        cFrameInput read;
+        EXPECT_FALSE(decodeReplayInput(bad.bytes, read)) << bad.what;
+    }
 }
 
 TEST(ReplayFile, EveryTruncationAndEveryFlippedByteIsRefused)
@@ -93,8 +115,8 @@ TEST(ReplayFile, EveryTruncationAndEveryFlippedByteIsRefused)
 TEST(ReplayFile, RefusalsSayWhatIsWrong)
 {
     std::string otherVersion = encodeReplay(sampleReplay());
-    otherVersion[8] = 2;
-    EXPECT_EQ(refusal(otherVersion), "replay format version 2, this game reads version 1");
+    otherVersion[8] = 1; // the format that kept the devices' raw input
+    EXPECT_EQ(refusal(otherVersion), "replay format version 1, this game reads version 2");
     EXPECT_EQ(refusal("GLIMREPX" + encodeReplay(sampleReplay()).substr(8)), "not a Glimmerdash replay");
     cReplay huge = sampleReplay();
     huge.frames = 5'000'000'000; // claims of billions of frames, with a valid CRC
@@ -106,6 +128,12 @@ TEST(ReplayFile, RefusalsSayWhatIsWrong)
     noEnd.checksums.pop_back();
     EXPECT_EQ(refusal(encodeReplay(noEnd)), "damaged replay: the checksums miss the last frame");
     cReplay badInput = sampleReplay();
-    badInput.inputs[0].input = std::string("\x02\x00\x00\x02\x05\x03", 6); // key codes out of order
+    badInput.inputs[0].input = std::string("\x08\x00\x00\x02\x05\x03", 6); // key codes out of order
     EXPECT_EQ(refusal(encodeReplay(badInput)), "damaged replay: an input is garbled");
+    cReplay shortGhost = sampleReplay();
+    shortGhost.ghost.pop_back();
+    EXPECT_EQ(refusal(encodeReplay(shortGhost)), "damaged replay: the ghost does not cover every frame");
+    cReplay farGhost = sampleReplay();
+    farGhost.ghost[3].x = 5'000'000;
+    EXPECT_EQ(refusal(encodeReplay(farGhost)), "damaged replay: a ghost pose is out of range");
 }

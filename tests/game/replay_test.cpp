@@ -1,15 +1,20 @@
-// Replays in the game itself: a recorded stage plays back verified, and one changed input frame is caught at
-// that frame or later, never passed over.
+// Replays in the game itself: a recorded stage plays back verified, also when it was played with other keys
+// than the default table's, and one changed input frame is caught at that frame or later, never passed over.
 #include "platform/random.h"
 #include "game/game.h"
 #include "game/replay_player.h"
 #include "game/replay_recorder.h"
+#include "entities/player.h"
+#include "draw/sprite.h"
 #include "platform/clock.h"
+#include "platform/control_table.h"
 #include "platform/key_codes.h"
+#include "platform/key_names.h"
 #include "tests/support/headless_game.h"
 #include "tools/autopilot/autopilot_routes.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -21,14 +26,20 @@ protected:
     cReplay record()
     {
         cAutopilot pilot({kPracticeRoute});
+        return record(pilot, kFrames);
+    }
+
+    // The practice stage played from its start by `source` for `frames` frames.
+    cReplay record(cInputSource& source, int frames)
+    {
         cReplayRecorder recorder;
-        gInputSource = &pilot;
+        gInputSource = &source;
         gInputObserver = &recorder;
         gRecorder = &recorder;
         gGame->state = kPracticeRoute.enterState;
         seedRandom(kTestSeed);
         recorder.startSession(kTestSeed, *gGame);
-        runFrames(kFrames);
+        runFrames(frames);
         cReplay replay = *recorder.finishSession(*gGame);
         gInputSource = &input;
         gInputObserver = nullptr;
@@ -41,18 +52,27 @@ protected:
         TearDown(); // a fresh game, as a replay finds it
         SetUp();
         cReplayPlayer player(replay);
-        gInputSource = &player;
+        gFrameInputSource = &player;
         gFrameTimeFeed = &player;
         gReplayPlayer = &player;
         player.start(*gGame);
         runFrames(static_cast<int>(replay.frames));
         EXPECT_TRUE(player.finished());
-        gInputSource = &input;
+        gFrameInputSource = nullptr;
         gFrameTimeFeed = nullptr;
         gReplayPlayer = nullptr;
         return player.firstDifference();
     }
 };
+
+cInputScript scriptOf(const char* text)
+{
+    cInputScript script;
+    std::istringstream lines(text);
+    std::string error;
+    EXPECT_TRUE(script.parse(lines, error)) << error;
+    return script;
+}
 
 // The run with one frame's input replaced: the runs split around it.
 cReplay withFrameChanged(cReplay replay, std::int64_t frame, const std::string& input)
@@ -83,12 +103,36 @@ TEST_F(Replay, ARecordedStagePlaysBackWithEveryChecksumMatching)
     EXPECT_EQ(play(replay), std::nullopt);
 }
 
+// The replay keeps the actions, not the keys: a run played with L to run and K to jump plays back the same
+// under the default table, where those keys alone would leave the crayon standing.
+TEST_F(Replay, ARunPlayedWithRemappedKeysPlaysBackUnderTheDefaultTable)
+{
+    constexpr int kRemappedFrames = 360;
+    const char* const kRunAndJump = "1-300 down L\n60 tap K\n150-170 down K\n240 tap K\n";
+    const auto keyK = static_cast<std::uint8_t>(keyCodeByName("K"));
+    const auto keyL = static_cast<std::uint8_t>(keyCodeByName("L"));
+    rebind(gControls, {eSeat::player, eAction::right, false, 0}, {eBindingKind::key, keyL, 0});
+    rebind(gControls, {eSeat::player, eAction::jump, false, 0}, {eBindingKind::key, keyK, 0});
+    cInputScript remapped = scriptOf(kRunAndJump);
+    const cReplay replay = record(remapped, kRemappedFrames);
+    const float recordedX = gGame->player1->sprite->x;
+
+    EXPECT_EQ(play(replay), std::nullopt); // a fresh game: the default table
+    EXPECT_EQ(gGame->player1->sprite->x, recordedX);
+
+    TearDown();
+    SetUp();
+    cInputScript sameKeys = scriptOf(kRunAndJump);
+    record(sameKeys, kRemappedFrames);
+    EXPECT_NE(gGame->player1->sprite->x, recordedX);
+}
+
 TEST_F(Replay, OneChangedInputFrameFailsAtThatFrameOrLater)
 {
-    cInputSnapshot jump;
-    jump.keys[kKeySpace] = kKeyDown;
-    jump.keysPressed[kKeySpace] = true;
-    jump.keys[kKeyArrowLeft] = kKeyDown;
+    cFrameInput jump;
+    jump.actions.hold(eSeat::player, eAction::jump);
+    jump.actions.tap(eSeat::player, eAction::jump);
+    jump.actions.hold(eSeat::player, eAction::left);
     const cReplay changed = withFrameChanged(record(), kChangedFrame, encodeReplayInput(jump));
     const std::optional<std::int64_t> differs = play(changed);
     ASSERT_TRUE(differs);

@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "app/start_up.h"
 #include "game/game.h"
+#include "game/ghost.h"
 #include "game/replay_player.h"
 #include "game/replay_recorder.h"
 #include "game/run_timing.h"
@@ -136,7 +137,7 @@ int playReplay(const cSimOptions& options)
     }
     useHeadlessDrivers();
     useVirtualClock();
-    gInputSource = &player;
+    gFrameInputSource = &player;
     gFrameTimeFeed = &player;
     gReplayPlayer = &player;
     createMainWindow(kWindowTitle, kScreenWidth, kScreenHeight);
@@ -153,7 +154,7 @@ int playReplay(const cSimOptions& options)
     if (differs) std::printf("the state differs from the recording at frame %lld\n", static_cast<long long>(*differs));
     shutDown();
     destroyMainWindow();
-    gInputSource = nullptr;
+    gFrameInputSource = nullptr;
     gFrameTimeFeed = nullptr;
     gReplayPlayer = nullptr;
     return ok && !differs ? 0 : 1;
@@ -196,6 +197,7 @@ int main(int argc, char** argv)
         gRecorder = &recorder;
         gInputObserver = &recorder;
     }
+    gShowGhost = options.ghost;
     useHeadlessDrivers();
     useVirtualClock();
     cAutopilot pilot(routes);

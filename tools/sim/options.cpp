@@ -8,7 +8,7 @@
 const char* const kSimUsage =
     "usage: glimmerdash-sim [--frames N] [--seed S] [--input FILE | --autopilot game|ROUTE] "
     "[--trace] [--jitter] [--shot F:FILE.png]... "
-    "[--state N] [--draw] [--records DIR] [--settings FILE] [--record FILE | --replay FILE]\n";
+    "[--state N] [--draw] [--records DIR] [--settings FILE] [--ghost] [--record FILE | --replay FILE]\n";
 
 namespace {
 
@@ -47,6 +47,8 @@ bool parseSimOptions(int argc, char** argv, cSimOptions& options, std::string& e
             options.jitter = true;
         } else if (name == "--draw") {
             options.drawEveryFrame = true;
+        } else if (name == "--ghost") {
+            options.ghost = true;
         } else if (name == "--autopilot" && hasValue) {
             options.autopilot = argv[++i];
         } else if (name == "--frames" && hasValue && parseCount(argv[i + 1], 0, kMaxInt, number)) {

@@ -19,6 +19,7 @@ struct cSimOptions {
     bool drawEveryFrame = false; // otherwise only the frames of --shot are rasterised
     std::vector<cShot> shots;
     std::string recordsFolder; // empty: records and replays are kept in memory only
+    bool ghost = false;        // the ghost setting on: a stage with a best replay shows the best run's crayon
     std::string recordPath;    // the session's replay goes there
     std::string replayPath;    // plays and verifies this replay instead of running frames
     std::string settingsPath;  // empty: the game's defaults
