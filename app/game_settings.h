@@ -3,7 +3,7 @@
 
 #include "app/settings.h"
 
-// Sets both volume sliders and their sound groups, the control table and the play aids; needs a complete
+// Sets the game's volumes (and so their sound groups), the control table and the play aids; needs a complete
 // start-up.
 void applySettings(const cSettings& settings);
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr unsigned kCentredFormat = 5; // centred horizontally and vertically
+constexpr unsigned kCentredFormat = kTextCentre | kTextVerticalCentre;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 
 #include "platform/colors.h"
 #include "platform/dest_rect.h"
+#include "platform/screen_size.h"
+#include "platform/text_layout.h"
 
 #include <string>
 
@@ -20,16 +22,16 @@ struct cScreenRelease {
 
 constexpr cScreenRelease kReleaseEverything = {true, true, true, true, true, true, true};
 
-constexpr destRect kFullScreen = {0, 0, 800, 600};
+constexpr destRect kFullScreen = {0, 0, kScreenWidth, kScreenHeight};
 constexpr tColor kTitleTextColor = 0xFFFFCC66;
 constexpr tColor kTitleShadowColor = 0xFFCC6633;
 constexpr tColor kBodyShadowColor = 0xFF808080;
 
-// Text formats: horizontal alignment, and centred at the bottom for the legal notice.
-constexpr unsigned kFormatLeft = 0;
-constexpr unsigned kFormatCentred = 1;
-constexpr unsigned kFormatRight = 2;
-constexpr unsigned kFormatBottomCentred = 9;
+// The text formats the screens use, made of the text layout's flags; centred at the bottom for the legal notice.
+constexpr unsigned kFormatLeft = kTextLeft;
+constexpr unsigned kFormatCentred = kTextCentre;
+constexpr unsigned kFormatRight = kTextRight;
+constexpr unsigned kFormatBottomCentred = kTextCentre | kTextBottom;
 
 // Font ids in load order after a release; font 0 is the built-in 15-pixel Arial.
 constexpr unsigned kFontSmall = 0;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr destRect kAssistedMarkArea = {0, 395, 800, 430}; // between the score and the Main Menu button
+constexpr destRect kAssistedMarkArea = {0, 395, kScreenWidth, 430}; // between the score and the Main Menu button
 
 constexpr unsigned kClickBurstId = 2;
 constexpr unsigned kSparkleParticles = 50;
@@ -26,8 +26,8 @@ constexpr unsigned kClickBurstParticles = 600;
 constexpr int kCoolDownStep = 5;         // per frame
 constexpr unsigned kThresholdSpan = 300; // thresholds from kLowestThreshold
 constexpr int kLowestThreshold = 100;
-constexpr destRect kScoreArea = {0, 200, 800, 600};
-constexpr destRect kGameTimeArea = {0, 385, 800, 425}; // between the score and the main-menu button
+constexpr destRect kScoreArea = {0, 200, kScreenWidth, kScreenHeight};
+constexpr destRect kGameTimeArea = {0, 385, kScreenWidth, 425}; // between the score and the main-menu button
 
 int drawThreshold() { return randomRange(kThresholdSpan, kLowestThreshold); }
 
@@ -37,7 +37,7 @@ void createWinEffects()
     cParticleEffect* sparkles = effects.createEffectFromFile("particle01.png");
     sparkles->setAnimated(false);
     cParticleEffect* clickBurst = effects.cloneEffect(*sparkles);
-    sparkles->setArea(0, 0, 800, 600);
+    sparkles->setArea(0, 0, kScreenWidth, kScreenHeight);
     sparkles->initialSpeed = 0.5f;
     sparkles->recolor = true;
     sparkles->colorJitter = 5;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kDefaultTileSizePx = 32; // before a texture manager exists
-
 int imageOfTileIndex(int n)
 {
     cTileMap* map = registeredTileMap();
@@ -34,8 +32,8 @@ void cTile::setTileIndex(int n)
 
 void cTile::refreshSize()
 {
-    if (!gTextures) {
-        width = height = kDefaultTileSizePx;
+    if (!gTextures) { // before a texture manager exists
+        width = height = kTileSizePx;
         return;
     }
     const unsigned id = static_cast<unsigned>(image);

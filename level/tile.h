@@ -4,6 +4,7 @@
 
 #include "draw/drawable.h"
 
+constexpr int kTileSizePx = 32;
 constexpr int kEmptyTileIndex = 64; // never drawn; image 0
 
 class cTile : public cDrawable {
@@ -23,10 +24,10 @@ public:
     int tileIndex;
     bool foreground = false;
     bool solid = false;
-    int ix = 0;      // whole-pixel copy of x
-    int iy = 0;      // whole-pixel copy of y
-    int width = 32;  // px, of the current image
-    int height = 32; // px
+    int ix = 0;              // whole-pixel copy of x
+    int iy = 0;              // whole-pixel copy of y
+    int width = kTileSizePx; // px, of the current image
+    int height = kTileSizePx;
 
 private:
     void refreshSize();
