@@ -41,6 +41,8 @@ public:
     bool worldSpace = false; // true: x, y are level coordinates and the camera offset is subtracted
     float x = 0.0f;          // px, picture's top-left corner
     float y = 0.0f;
+    int ix = 0; // whole-pixel copy of x (truncated), kept by setPosition, setX and setY: what tiles collide with,
+    int iy = 0; // buttons are hit at and particles are born from
     tColor color = colorWhite; // multiplies the picture; alpha makes it translucent
     bool animated = false;
 

@@ -38,24 +38,6 @@ void cGUIButton::setImage(int id)
     refreshSize();
 }
 
-void cGUIButton::setPosition(float newX, float newY)
-{
-    setX(newX);
-    setY(newY);
-}
-
-void cGUIButton::setX(float newX)
-{
-    x = newX;
-    ix = static_cast<int>(newX);
-}
-
-void cGUIButton::setY(float newY)
-{
-    y = newY;
-    iy = static_cast<int>(newY);
-}
-
 void cGUIButton::setLabel(const std::string& text) { label = text; }
 
 bool cGUIButton::contains(int mouseX, int mouseY) const

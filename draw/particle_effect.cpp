@@ -105,26 +105,6 @@ void cParticleEffect::setWorldSpace(bool value)
     for (cParticle& particle : particles) particle.setWorldSpace(value);
 }
 
-void cParticleEffect::setPosition(float newX, float newY)
-{
-    setX(newX);
-    setY(newY);
-}
-
-void cParticleEffect::setPosition(cVector2 position) { setPosition(position.x, position.y); }
-
-void cParticleEffect::setX(float newX)
-{
-    x = newX;
-    ix = static_cast<int>(newX);
-}
-
-void cParticleEffect::setY(float newY)
-{
-    y = newY;
-    iy = static_cast<int>(newY);
-}
-
 void cParticleEffect::setColor(std::uint32_t newColor)
 {
     color = newColor;

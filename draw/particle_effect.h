@@ -18,10 +18,6 @@ public:
     void resetAnimation() override; // restart: every particle reborn, a spent burst may fire again
     void setImage(int id) override;
     void setWorldSpace(bool value) override;
-    void setPosition(float newX, float newY) override;
-    void setPosition(cVector2 position) override;
-    void setX(float newX) override;
-    void setY(float newY) override;
     void setColor(tColor newColor) override;
     void setAnimated(bool value) override;
     void draw() override;
@@ -46,8 +42,6 @@ public:
     std::uint8_t fade = 2;         // base alpha fade per update
     int tag = 0;
     std::uint32_t count = 0;
-    int ix = 0; // birth rectangle top-left, px
-    int iy = 0;
     std::uint32_t areaWidth = 1; // px, at least 1
     std::uint32_t areaHeight = 1;
     int angleMin = 0; // degrees, 0 right, 90 up on screen

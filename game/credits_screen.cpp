@@ -22,7 +22,6 @@ constexpr unsigned kRocketLaunchSpan = 500;                         // px of lau
 constexpr int kRocketLaunchLeft = 150;                              // px
 constexpr unsigned kRocketParticles = 70;
 constexpr unsigned kExplosionParticles = 600;
-constexpr unsigned kSparkleParticles = 50;
 constexpr unsigned kBurstHeightSpan = 300; // burst heights from kLowestBurstY, px
 constexpr int kLowestBurstY = 100;         // px
 
@@ -51,11 +50,7 @@ void createCreditsEffects()
     sparkles->setAnimated(false);
     cParticleEffect* rocket = effects.cloneEffect(*sparkles);
     cParticleEffect* explosion = effects.cloneEffect(*sparkles);
-    sparkles->setArea(0, 0, kScreenWidth, kScreenHeight);
-    sparkles->initialSpeed = 0.5f;
-    sparkles->recolor = true;
-    sparkles->fade = 1;
-    sparkles->colorJitter = 5;
+    startSparkles(*sparkles);
     rocket->angleMin = 265; // degrees: pointing down the screen
     rocket->angleMax = 275;
     rocket->setPosition(kFirstRocketX, kRocketLaunchY);
@@ -65,7 +60,6 @@ void createCreditsEffects()
     explosion->initialSpeed = 3.0f;
     explosion->limited = true;
     explosion->fade = 5;
-    sparkles->setCount(kSparkleParticles);
     rocket->setCount(kRocketParticles);
 }
 

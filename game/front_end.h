@@ -9,6 +9,8 @@
 
 #include <string>
 
+class cParticleEffect;
+
 // Which shared tables a screen empties on entry, in this order.
 struct cScreenRelease {
     bool buttons;
@@ -58,3 +60,5 @@ int loadWholeImage(const std::string& name);
 void drawShadowed(unsigned fontId, const char* text, const destRect& area, tColor colour, tColor shadow,
                   unsigned format);
 void drawLegalNotice(tColor colour);
+// The slow field of twinkling sparkles over the whole screen behind the credits and the win screen, started.
+void startSparkles(cParticleEffect& sparkles);

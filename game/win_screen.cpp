@@ -21,7 +21,6 @@ namespace {
 constexpr destRect kAssistedMarkArea = {0, 395, kScreenWidth, 430}; // between the score and the Main Menu button
 
 constexpr unsigned kClickBurstId = 2;
-constexpr unsigned kSparkleParticles = 50;
 constexpr unsigned kClickBurstParticles = 600;
 constexpr int kCoolDownStep = 5;         // per frame
 constexpr unsigned kThresholdSpan = 300; // thresholds from kLowestThreshold
@@ -37,15 +36,10 @@ void createWinEffects()
     cParticleEffect* sparkles = effects.createEffectFromFile("particle01.png");
     sparkles->setAnimated(false);
     cParticleEffect* clickBurst = effects.cloneEffect(*sparkles);
-    sparkles->setArea(0, 0, kScreenWidth, kScreenHeight);
-    sparkles->initialSpeed = 0.5f;
-    sparkles->recolor = true;
-    sparkles->colorJitter = 5;
-    sparkles->fade = 1;
+    startSparkles(*sparkles);
     clickBurst->initialSpeed = 3.0f;
     clickBurst->limited = true;
     clickBurst->fade = 5;
-    sparkles->setCount(kSparkleParticles);
 }
 
 void burstAtCursor()

@@ -63,26 +63,6 @@ void cTile::setImage(int id)
     refreshSize();
 }
 
-void cTile::setPosition(float newX, float newY)
-{
-    setX(newX);
-    setY(newY);
-}
-
-void cTile::setPosition(cVector2 position) { setPosition(position.x, position.y); }
-
-void cTile::setX(float newX)
-{
-    x = newX;
-    ix = static_cast<int>(newX);
-}
-
-void cTile::setY(float newY)
-{
-    y = newY;
-    iy = static_cast<int>(newY);
-}
-
 void cTile::draw()
 {
     if (!visible || tileIndex == kEmptyTileIndex) return;

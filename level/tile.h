@@ -15,17 +15,11 @@ public:
 
     void update() override;
     void setImage(int id) override;
-    void setPosition(float newX, float newY) override;
-    void setPosition(cVector2 position) override;
-    void setX(float newX) override;
-    void setY(float newY) override;
     void draw() override;
 
     int tileIndex;
     bool foreground = false;
     bool solid = false;
-    int ix = 0;              // whole-pixel copy of x
-    int iy = 0;              // whole-pixel copy of y
     int width = kTileSizePx; // px, of the current image
     int height = kTileSizePx;
 
