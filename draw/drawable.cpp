@@ -1,7 +1,7 @@
 // cDrawable: shared state and the default slot behaviour of every drawable.
 #include "draw/drawable.h"
 
-cDrawable::cDrawable(int id, int image) : id(id), image(image) {}
+cDrawable::cDrawable(int drawableId, int imageId) : id(drawableId), image(imageId) {}
 
 void cDrawable::update()
 {

@@ -8,7 +8,7 @@
 
 class cDrawable {
 public:
-    cDrawable(int id, int image);
+    cDrawable(int drawableId, int imageId);
     cDrawable(const cDrawable&) = default;
     cDrawable& operator=(const cDrawable&) = default;
 

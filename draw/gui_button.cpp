@@ -1,3 +1,4 @@
+// A menu button: its three pictures by state, its size from the picture and its scale, and its centred caption.
 #include "draw/gui_button.h"
 
 #include "app/error.h"
@@ -15,8 +16,8 @@ constexpr unsigned kCentredFormat = kTextCentre | kTextVerticalCentre;
 
 void buttonActionNotSet() { showError("Callback function not set."); }
 
-cGUIButton::cGUIButton(int id, int normal, int hover, int pressedImageId)
-    : cDrawable(id, normal),
+cGUIButton::cGUIButton(int drawableId, int normal, int hover, int pressedImageId)
+    : cDrawable(drawableId, normal),
       normalImage(normal),
       hoverImage(hover != 0 ? hover : normal),
       pressedImage(pressedImageId != 0 ? pressedImageId : hoverImage)
@@ -27,14 +28,14 @@ cGUIButton::cGUIButton(int id, int normal, int hover, int pressedImageId)
 
 void cGUIButton::refreshSize()
 {
-    const unsigned id = static_cast<unsigned>(image);
-    width = static_cast<int>(gTextures->getImageWidth(id) * scaleX);
-    height = static_cast<int>(gTextures->getImageHeight(id) * scaleY);
+    const unsigned picture = static_cast<unsigned>(image);
+    width = static_cast<int>(gTextures->getImageWidth(picture) * scaleX);
+    height = static_cast<int>(gTextures->getImageHeight(picture) * scaleY);
 }
 
-void cGUIButton::setImage(int id)
+void cGUIButton::setImage(int newImage)
 {
-    image = id;
+    image = newImage;
     refreshSize();
 }
 

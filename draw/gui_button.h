@@ -14,9 +14,9 @@ void buttonActionNotSet();
 
 class cGUIButton : public cDrawable {
 public:
-    cGUIButton(int id, int normal, int hover, int pressedImageId);
+    cGUIButton(int drawableId, int normal, int hover, int pressedImageId);
 
-    void setImage(int id) override;
+    void setImage(int newImage) override;
     void draw() override;
 
     void setLabel(const std::string& text);

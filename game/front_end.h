@@ -39,7 +39,6 @@ constexpr unsigned kFormatBottomCentred = kTextCentre | kTextBottom;
 constexpr unsigned kFontSmall = 0;
 constexpr unsigned kFont1 = 1;
 constexpr unsigned kFont2 = 2;
-constexpr unsigned kFont3 = 3;
 
 constexpr unsigned kMenuButtonSize = 150;    // px, three 150 x 50 states stacked
 constexpr unsigned kSmallButtonWidth = 50;   // px

@@ -27,7 +27,7 @@ float volumeOnSteps(float volume)
     return stepped;
 }
 
-cVolumeSlider::cVolumeSlider(float& volume) : bar(new cSprite(0, 0)), volume(volume)
+cVolumeSlider::cVolumeSlider(float& gameVolume) : bar(new cSprite(0, 0)), volume(gameVolume)
 {
     bar->setAnimated(false);
     rescale();

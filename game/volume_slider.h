@@ -12,7 +12,7 @@ float volumeOnSteps(float volume);
 
 class cVolumeSlider {
 public:
-    explicit cVolumeSlider(float& volume); // the game's volume, which outlives the slider
+    explicit cVolumeSlider(float& gameVolume); // outlives the slider
     ~cVolumeSlider();
     cVolumeSlider(const cVolumeSlider&) = delete;
     cVolumeSlider& operator=(const cVolumeSlider&) = delete;

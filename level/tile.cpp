@@ -1,3 +1,5 @@
+// A tile: its picture from the registered tile map's tileset, its size from the texture manager, and a crayon block
+// that leaves the world once its one-shot animation has played.
 #include "level/tile.h"
 
 #include "level/tile_map.h"
@@ -15,7 +17,7 @@ int imageOfTileIndex(int n)
 
 } // namespace
 
-cTile::cTile(int id, int tileIndexValue) : cDrawable(id, 0), tileIndex(tileIndexValue)
+cTile::cTile(int drawableId, int tileIndexValue) : cDrawable(drawableId, 0), tileIndex(tileIndexValue)
 {
     image = imageOfTileIndex(tileIndex);
     worldSpace = true;
@@ -36,9 +38,9 @@ void cTile::refreshSize()
         width = height = kTileSizePx;
         return;
     }
-    const unsigned id = static_cast<unsigned>(image);
-    width = static_cast<int>(gTextures->getImageWidth(id));
-    height = static_cast<int>(gTextures->getImageHeight(id));
+    const unsigned picture = static_cast<unsigned>(image);
+    width = static_cast<int>(gTextures->getImageWidth(picture));
+    height = static_cast<int>(gTextures->getImageHeight(picture));
 }
 
 bool cTile::hasFinishedOneShot() const
@@ -57,9 +59,9 @@ void cTile::update()
     }
 }
 
-void cTile::setImage(int id)
+void cTile::setImage(int newImage)
 {
-    image = id;
+    image = newImage;
     refreshSize();
 }
 

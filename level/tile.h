@@ -9,12 +9,12 @@ constexpr int kEmptyTileIndex = 64; // never drawn; image 0
 
 class cTile : public cDrawable {
 public:
-    explicit cTile(int id = 0, int tileIndex = 0);
+    explicit cTile(int drawableId = 0, int tileIndexValue = 0);
 
     void setTileIndex(int n);
 
     void update() override;
-    void setImage(int id) override;
+    void setImage(int newImage) override;
     void draw() override;
 
     int tileIndex;

@@ -69,7 +69,7 @@ struct cLatch {
 
 class cSdlInputDevice : public cInputDevice {
 public:
-    explicit cSdlInputDevice(SDL_Window* window) : window(window) { SDL_AddEventWatch(latchEvent, this); }
+    explicit cSdlInputDevice(SDL_Window* sdlWindow) : window(sdlWindow) { SDL_AddEventWatch(latchEvent, this); }
 
     ~cSdlInputDevice() override
     {
