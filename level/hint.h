@@ -3,7 +3,7 @@
 #pragma once
 
 #include "entities/auto_list.h"
-#include "entities/managed.h"
+#include "level/managed.h"
 #include "level/tile.h"
 
 constexpr unsigned kHintTypeCount = 12; // types from here on show the empty image
