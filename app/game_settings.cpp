@@ -7,29 +7,11 @@
 #include "game/volume_slider.h"
 #include "platform/control_table.h"
 #include "platform/graphics.h"
-#include "platform/sound.h"
-#include "platform/sound_group.h"
-
-#include <cmath>
-#include <cstdlib>
-
-namespace {
-
-// In the options screen's own steps, so that later steps still land exactly on 0 and 1.
-void moveSlider(cVolumeSlider& slider, float volume)
-{
-    const long steps = std::lround((volume - slider.value) / kVolumeStep);
-    for (long i = 0; i < std::labs(steps); ++i) slider.adjust(steps > 0 ? kVolumeStep : -kVolumeStep);
-}
-
-} // namespace
 
 void applySettings(const cSettings& settings)
 {
-    moveSlider(*gGame->musicSlider, settings.musicVolume);
-    moveSlider(*gGame->effectsSlider, settings.effectsVolume);
-    applyMusicVolume(*gGame->musicSlider);
-    if (gSound->sfxGroup != nullptr) gSound->sfxGroup->setVolume(gGame->effectsSlider->value);
+    gGame->volumes = {volumeOnSteps(settings.musicVolume), volumeOnSteps(settings.effectsVolume)};
+    gGame->applyVolumes();
     gControls = settings.controls;
     gPlayAids = settings.aids;
     gShowGhost = settings.ghost;
@@ -38,8 +20,8 @@ void applySettings(const cSettings& settings)
 cSettings settingsToKeep(const cSettings& loaded, bool startedFullscreen)
 {
     cSettings kept = loaded;
-    kept.musicVolume = gGame->musicSlider->value;
-    kept.effectsVolume = gGame->effectsSlider->value;
+    kept.musicVolume = gGame->volumes.music;
+    kept.effectsVolume = gGame->volumes.effects;
     if (gGraphics->fullscreen != startedFullscreen) kept.fullscreen = gGraphics->fullscreen;
     kept.controls = gControls;
     kept.aids = gPlayAids;

@@ -3,7 +3,7 @@
 
 #include "app/settings.h"
 
-// Sets both volume sliders and their sound groups, the control table, the play aids and the ghost; needs a
+// Sets the game's volumes (and so their sound groups), the control table, the play aids and the ghost; needs a
 // complete start-up.
 void applySettings(const cSettings& settings);
 

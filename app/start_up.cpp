@@ -17,11 +17,6 @@
 
 #include <cstdio>
 
-cInput* gInput = nullptr;
-cSound* gSound = nullptr;
-cGUIManager* gGUI = nullptr;
-cPhysics* gPhysics = nullptr;
-
 namespace {
 
 bool startInput()

@@ -1,7 +1,7 @@
 // cDrawable: shared state and the default slot behaviour of every drawable.
 #include "draw/drawable.h"
 
-cDrawable::cDrawable(int id, int image) : id(id), image(image) {}
+cDrawable::cDrawable(int drawableId, int imageId) : id(drawableId), image(imageId) {}
 
 void cDrawable::update()
 {
@@ -23,23 +23,27 @@ cVector2 cDrawable::getPosition() { return cVector2{x, y}; }
 
 void cDrawable::setPosition(float newX, float newY)
 {
-    x = newX;
-    y = newY;
+    setX(newX);
+    setY(newY);
 }
 
-void cDrawable::setPosition(cVector2 position)
-{
-    x = position.x;
-    y = position.y;
-}
+void cDrawable::setPosition(cVector2 position) { setPosition(position.x, position.y); }
 
 float cDrawable::getX() { return x; }
 
-void cDrawable::setX(float newX) { x = newX; }
+void cDrawable::setX(float newX)
+{
+    x = newX;
+    ix = static_cast<int>(newX);
+}
 
 float cDrawable::getY() { return y; }
 
-void cDrawable::setY(float newY) { y = newY; }
+void cDrawable::setY(float newY)
+{
+    y = newY;
+    iy = static_cast<int>(newY);
+}
 
 tColor cDrawable::getColor() { return color; }
 

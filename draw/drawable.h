@@ -8,7 +8,7 @@
 
 class cDrawable {
 public:
-    cDrawable(int id, int image);
+    cDrawable(int drawableId, int imageId);
     cDrawable(const cDrawable&) = default;
     cDrawable& operator=(const cDrawable&) = default;
 
@@ -41,6 +41,8 @@ public:
     bool worldSpace = false; // true: x, y are level coordinates and the camera offset is subtracted
     float x = 0.0f;          // px, picture's top-left corner
     float y = 0.0f;
+    int ix = 0; // whole-pixel copy of x (truncated), kept by setPosition, setX and setY: what tiles collide with,
+    int iy = 0; // buttons are hit at and particles are born from
     tColor color = colorWhite; // multiplies the picture; alpha makes it translucent
     bool animated = false;
 

@@ -1,3 +1,4 @@
+// The GUI manager: mouse and menu actions reach the buttons (hover, press, click on release); drawn in key order.
 #include "draw/gui.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/textures.h"
+
+cGUIManager* gGUI = nullptr;
 
 namespace {
 

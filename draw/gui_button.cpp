@@ -1,3 +1,4 @@
+// A menu button: its three pictures by state, its size from the picture and its scale, and its centred caption.
 #include "draw/gui_button.h"
 
 #include "app/error.h"
@@ -9,14 +10,14 @@
 
 namespace {
 
-constexpr unsigned kCentredFormat = 5; // centred horizontally and vertically
+constexpr unsigned kCentredFormat = kTextCentre | kTextVerticalCentre;
 
 } // namespace
 
 void buttonActionNotSet() { showError("Callback function not set."); }
 
-cGUIButton::cGUIButton(int id, int normal, int hover, int pressedImageId)
-    : cDrawable(id, normal),
+cGUIButton::cGUIButton(int drawableId, int normal, int hover, int pressedImageId)
+    : cDrawable(drawableId, normal),
       normalImage(normal),
       hoverImage(hover != 0 ? hover : normal),
       pressedImage(pressedImageId != 0 ? pressedImageId : hoverImage)
@@ -27,33 +28,15 @@ cGUIButton::cGUIButton(int id, int normal, int hover, int pressedImageId)
 
 void cGUIButton::refreshSize()
 {
-    const unsigned id = static_cast<unsigned>(image);
-    width = static_cast<int>(gTextures->getImageWidth(id) * scaleX);
-    height = static_cast<int>(gTextures->getImageHeight(id) * scaleY);
+    const unsigned picture = static_cast<unsigned>(image);
+    width = static_cast<int>(gTextures->getImageWidth(picture) * scaleX);
+    height = static_cast<int>(gTextures->getImageHeight(picture) * scaleY);
 }
 
-void cGUIButton::setImage(int id)
+void cGUIButton::setImage(int newImage)
 {
-    image = id;
+    image = newImage;
     refreshSize();
-}
-
-void cGUIButton::setPosition(float newX, float newY)
-{
-    setX(newX);
-    setY(newY);
-}
-
-void cGUIButton::setX(float newX)
-{
-    x = newX;
-    ix = static_cast<int>(newX);
-}
-
-void cGUIButton::setY(float newY)
-{
-    y = newY;
-    iy = static_cast<int>(newY);
 }
 
 void cGUIButton::setLabel(const std::string& text) { label = text; }

@@ -14,13 +14,9 @@ void buttonActionNotSet();
 
 class cGUIButton : public cDrawable {
 public:
-    cGUIButton(int id, int normal, int hover, int pressedImageId);
+    cGUIButton(int drawableId, int normal, int hover, int pressedImageId);
 
-    void setImage(int id) override;
-    void setPosition(float newX, float newY) override;
-    using cDrawable::setPosition;
-    void setX(float newX) override;
-    void setY(float newY) override;
+    void setImage(int newImage) override;
     void draw() override;
 
     void setLabel(const std::string& text);
@@ -30,8 +26,6 @@ public:
     int normalImage;
     int hoverImage;
     int pressedImage;
-    int ix = 0;
-    int iy = 0;
     int width = 0;  // px, current image times scale
     int height = 0; // px
     std::string label;

@@ -1,3 +1,4 @@
+// A particle's flight and rebirth: speed and fade each update; a new size, place, direction and colour when reborn.
 #include "draw/particle.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ std::uint8_t channel(std::uint32_t colour, int shift) { return static_cast<std::
 
 } // namespace
 
-cParticle::cParticle(int id, int imageId)
-    : cSprite(id, imageId),
+cParticle::cParticle(int drawableId, int imageId)
+    : cSprite(drawableId, imageId),
       acceleration((randomUnit() - 0.5f) / 10.0f),
       minSpeed(kStartMinSpeed),
       fadeRate(static_cast<std::uint8_t>(randomRange(kStartFadeSpread, kStartFadeBase)))

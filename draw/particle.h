@@ -10,7 +10,7 @@ class cParticleEffect;
 
 class cParticle : public cSprite {
 public:
-    cParticle(int id, int image);
+    cParticle(int drawableId, int imageId);
 
     void update() override;
     void resetAnimation() override; // rebirth

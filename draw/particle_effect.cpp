@@ -1,3 +1,4 @@
+// A particle effect: its particles flown each update and reborn by chance, and the effect's settings handed on to them.
 #include "draw/particle_effect.h"
 
 #include "platform/graphics.h"
@@ -9,8 +10,8 @@ constexpr int kRebirthChance = 3; // a dead particle comes back on one update in
 
 } // namespace
 
-cParticleEffect::cParticleEffect(int id, int imageId)
-    : cDrawable(id, imageId),
+cParticleEffect::cParticleEffect(int drawableId, int imageId)
+    : cDrawable(drawableId, imageId),
       acceleration((randomUnit() - 0.5f) / 10.0f)
 {
     worldSpace = true;
@@ -47,7 +48,6 @@ void cParticleEffect::setUpParticle(cParticle& particle)
     particle.effect = this;
     particle.resetAnimation();
     particle.setWorldSpace(worldSpace);
-    particle.tag = tag;
     particle.speed = initialSpeed;
     particle.minSpeed = minSpeed;
     particle.acceleration = acceleration;
@@ -93,36 +93,16 @@ void cParticleEffect::resetAnimation()
     for (cParticle& particle : particles) particle.resetAnimation();
 }
 
-void cParticleEffect::setImage(int id)
+void cParticleEffect::setImage(int newImage)
 {
-    image = id;
-    for (cParticle& particle : particles) particle.setImage(id);
+    image = newImage;
+    for (cParticle& particle : particles) particle.setImage(newImage);
 }
 
 void cParticleEffect::setWorldSpace(bool value)
 {
     worldSpace = value;
     for (cParticle& particle : particles) particle.setWorldSpace(value);
-}
-
-void cParticleEffect::setPosition(float newX, float newY)
-{
-    setX(newX);
-    setY(newY);
-}
-
-void cParticleEffect::setPosition(cVector2 position) { setPosition(position.x, position.y); }
-
-void cParticleEffect::setX(float newX)
-{
-    x = newX;
-    ix = static_cast<int>(newX);
-}
-
-void cParticleEffect::setY(float newY)
-{
-    y = newY;
-    iy = static_cast<int>(newY);
 }
 
 void cParticleEffect::setColor(std::uint32_t newColor)
@@ -154,12 +134,4 @@ void cParticleEffect::resume()
 {
     animState.stopped = false;
     for (cParticle& particle : particles) particle.resumeAnimation();
-}
-
-int cParticleEffect::getTag() { return tag; }
-
-void cParticleEffect::setTag(int value)
-{
-    tag = value;
-    for (cParticle& particle : particles) particle.tag = value;
 }

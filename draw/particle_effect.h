@@ -10,25 +10,19 @@
 
 class cParticleEffect : public cDrawable {
 public:
-    cParticleEffect(int id, int image);
+    cParticleEffect(int drawableId, int imageId);
     cParticleEffect(const cParticleEffect&) = delete; // particles point back at their effect
     cParticleEffect& operator=(const cParticleEffect&) = delete;
 
     void update() override;
     void resetAnimation() override; // restart: every particle reborn, a spent burst may fire again
-    void setImage(int id) override;
+    void setImage(int newImage) override;
     void setWorldSpace(bool value) override;
-    void setPosition(float newX, float newY) override;
-    void setPosition(cVector2 position) override;
-    void setX(float newX) override;
-    void setY(float newY) override;
     void setColor(tColor newColor) override;
     void setAnimated(bool value) override;
     void draw() override;
     virtual void pause();
     virtual void resume();
-    virtual int getTag();
-    virtual void setTag(int value);
 
     void setArea(int areaX, int areaY, int width, int height);
     void setCount(unsigned n);
@@ -44,10 +38,7 @@ public:
     bool recolor = false;          // particles re-jitter their colour every update
     std::uint8_t colorJitter = 80; // per channel
     std::uint8_t fade = 2;         // base alpha fade per update
-    int tag = 0;
     std::uint32_t count = 0;
-    int ix = 0; // birth rectangle top-left, px
-    int iy = 0;
     std::uint32_t areaWidth = 1; // px, at least 1
     std::uint32_t areaHeight = 1;
     int angleMin = 0; // degrees, 0 right, 90 up on screen

@@ -1,3 +1,4 @@
+// The table of particle effects: dense ids from 1, the inert effect 0 for unknown ids, and clones of an effect.
 #include "draw/particle_effect_manager.h"
 
 #include "platform/graphics.h"
@@ -25,7 +26,7 @@ cParticleEffect* cParticleEffectManager::createEffectFromFile(const std::string&
     return createEffect(static_cast<int>(gTextures->loadImage(name, kWholePicture)));
 }
 
-// Copies the look, place and motion of the source; its recolour, jitter and tag stay at their defaults.
+// Copies the look, place and motion of the source; its recolour and jitter stay at their defaults.
 cParticleEffect* cParticleEffectManager::cloneEffect(const cParticleEffect& source)
 {
     cParticleEffect* copy = createEffect(source.image);

@@ -3,7 +3,7 @@
 
 #include "platform/textures.h"
 
-cSprite::cSprite(int id, int image) : cDrawable(id, image)
+cSprite::cSprite(int drawableId, int imageId) : cDrawable(drawableId, imageId)
 {
     visible = true;
     worldSpace = true;

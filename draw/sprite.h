@@ -5,7 +5,7 @@
 
 class cSprite : public cDrawable {
 public:
-    cSprite(int id, int image);
+    cSprite(int drawableId, int imageId);
     cSprite(const cSprite&) = default;
     cSprite& operator=(const cSprite&) = default;
 
@@ -18,7 +18,6 @@ public:
     float getWidth();
     float getHeight();
 
-    int tag = 0;           // carried for owners (particles keep their effect's tag); drawing ignores it
     float rotation = 0.0f; // radians about the drawn rectangle's centre, counter-clockwise on screen
     float scaleX = 1.0f;
     float scaleY = 1.0f;

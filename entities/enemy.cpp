@@ -3,7 +3,7 @@
 
 #include "entities/behaviors.h"
 
-cEnemy::cEnemy(int id, int animationId) : cEntity(id, animationId) { harmful = true; }
+cEnemy::cEnemy(int entityId, int animationId) : cEntity(entityId, animationId) { harmful = true; }
 
 cEnemy::~cEnemy() { delete behavior; }
 

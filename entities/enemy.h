@@ -9,7 +9,7 @@ class cBehaviors;
 
 class cEnemy : public cEntity, public cAutoList<cEnemy> {
 public:
-    cEnemy(int id, int animationId);
+    cEnemy(int entityId, int animationId);
     ~cEnemy() override;
 
     void update() override;

@@ -8,7 +8,7 @@
 #include "game/play_aids.h"
 #include "platform/sound.h"
 
-cSpritePool* spritePoolForEntities = nullptr;
+cSpritePool* gEntitySpritePool = nullptr;
 
 namespace {
 
@@ -31,7 +31,7 @@ float frameScale() { return gFrameTimer->elapsed() * kFramesPerSecond; }
 
 cEntity::cEntity(int entityId, int animationId)
     : id(entityId),
-      sprite(spritePoolForEntities->createSprite(animationId)),
+      sprite(gEntitySpritePool->createSprite(animationId)),
       animIdle(animationId),
       animRun(animationId),
       animJump(animationId),

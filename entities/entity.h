@@ -23,7 +23,7 @@ constexpr tColor kDeathTint = colorGrey;
 
 class cEntity : public cAutoList<cEntity> {
 public:
-    cEntity(int id, int animationId);
+    cEntity(int entityId, int animationId);
     ~cEntity() override;
 
     virtual void update();
@@ -75,7 +75,7 @@ private:
 };
 
 // Names the pool entity constructors take their sprites from; the first entity manager sets it.
-extern cSpritePool* spritePoolForEntities;
+extern cSpritePool* gEntitySpritePool;
 
 // Measured frame time x 60: about 1.0 at 60 frames per second.
 float frameScale();

@@ -8,8 +8,8 @@
 
 cEntityManager::cEntityManager(cSpritePool* pool) : spritePool(pool)
 {
-    if (!spritePoolForEntities) {
-        spritePoolForEntities = pool;
+    if (!gEntitySpritePool) {
+        gEntitySpritePool = pool;
     }
 }
 
@@ -17,8 +17,8 @@ cEntityManager::~cEntityManager()
 {
     clear();
     // The pool outlives no start-up: a later manager publishes its own.
-    if (spritePoolForEntities == spritePool) {
-        spritePoolForEntities = nullptr;
+    if (gEntitySpritePool == spritePool) {
+        gEntitySpritePool = nullptr;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/input.h"
 #include "platform/sound.h"
 
+cPhysics* gPhysics = nullptr;
+
 namespace {
 
 constexpr float kJumpVelocity = -3.0f;     // px per frame, before speed

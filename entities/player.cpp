@@ -17,7 +17,7 @@ constexpr unsigned kExplosionSound = 0;
 
 } // namespace
 
-cPlayer::cPlayer(int id, int animationId) : cEntity(id, animationId)
+cPlayer::cPlayer(int entityId, int animationId) : cEntity(entityId, animationId)
 {
     powerUpTimer.stop();
     createAura();

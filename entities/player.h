@@ -20,7 +20,7 @@ constexpr float kPlayerSpeed = 5.0f; // velocity multiplier of every crayon
 
 class cPlayer : public cEntity, public cAutoList<cPlayer> {
 public:
-    cPlayer(int id, int animationId);
+    cPlayer(int entityId, int animationId);
     ~cPlayer() override;
 
     void update() override;

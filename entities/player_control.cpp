@@ -22,7 +22,6 @@ constexpr float kStopBelowVelocity = 0.1f;  // sliding slower than this stops de
 constexpr float kArenaFrictionShare = 0.5f; // of the player's acceleration
 constexpr float kRefillIdleS = 1.0f;
 constexpr float kSlipperyRefillIdleS = 4.0f;
-constexpr int kDugTileIndex = 95;
 
 bool onGround(const cPlayer* p) { return gPhysics->isOnGround(p); }
 
@@ -95,7 +94,7 @@ void dig(cTile* tile)
 {
     tile->solid = false;
     tile->visible = false;
-    tile->setTileIndex(kDugTileIndex);
+    tile->setTileIndex(kDrawnBlockIndex); // an open spot the crayon may draw into again
 }
 
 // Removes the floor pieces under the feet: both feet, else the right foot, else the middle.

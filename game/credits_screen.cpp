@@ -15,20 +15,19 @@ namespace {
 
 constexpr unsigned kRocketId = 2;
 constexpr unsigned kExplosionId = 3;
-constexpr float kRocketClimb = 5.0f;        // px per frame
-constexpr float kRocketLaunchY = 600.0f;    // px: the bottom edge
-constexpr float kFirstRocketX = 300.0f;     // px
-constexpr unsigned kRocketLaunchSpan = 500; // px of launch places from kRocketLaunchLeft
-constexpr int kRocketLaunchLeft = 150;      // px
+constexpr float kRocketClimb = 5.0f;                                // px per frame
+constexpr float kRocketLaunchY = static_cast<float>(kScreenHeight); // px: the bottom edge
+constexpr float kFirstRocketX = 300.0f;                             // px
+constexpr unsigned kRocketLaunchSpan = 500;                         // px of launch places from kRocketLaunchLeft
+constexpr int kRocketLaunchLeft = 150;                              // px
 constexpr unsigned kRocketParticles = 70;
 constexpr unsigned kExplosionParticles = 600;
-constexpr unsigned kSparkleParticles = 50;
 constexpr unsigned kBurstHeightSpan = 300; // burst heights from kLowestBurstY, px
 constexpr int kLowestBurstY = 100;         // px
 
 constexpr tColor kCreditsTextColor = 0xFFFFFFFF;
 constexpr destRect kRolesArea = {0, 100, 420, 550};
-constexpr destRect kNamesArea = {430, 100, 800, 550};
+constexpr destRect kNamesArea = {430, 100, kScreenWidth, 550};
 constexpr destRect kThanksArea = {100, 275, 750, 550};
 
 const char kRoles[] =
@@ -51,11 +50,7 @@ void createCreditsEffects()
     sparkles->setAnimated(false);
     cParticleEffect* rocket = effects.cloneEffect(*sparkles);
     cParticleEffect* explosion = effects.cloneEffect(*sparkles);
-    sparkles->setArea(0, 0, 800, 600);
-    sparkles->initialSpeed = 0.5f;
-    sparkles->recolor = true;
-    sparkles->fade = 1;
-    sparkles->colorJitter = 5;
+    startSparkles(*sparkles);
     rocket->angleMin = 265; // degrees: pointing down the screen
     rocket->angleMax = 275;
     rocket->setPosition(kFirstRocketX, kRocketLaunchY);
@@ -65,7 +60,6 @@ void createCreditsEffects()
     explosion->initialSpeed = 3.0f;
     explosion->limited = true;
     explosion->fade = 5;
-    sparkles->setCount(kSparkleParticles);
     rocket->setCount(kRocketParticles);
 }
 

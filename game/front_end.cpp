@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMainMenuButtonX = 325; // px
 constexpr int kMainMenuButtonY = 450; // px
+constexpr unsigned kSparkleParticles = 50;
 
 struct cFontSpec {
     const char* file;
@@ -86,4 +87,14 @@ void drawShadowed(unsigned fontId, const char* text, const destRect& area, tColo
 void drawLegalNotice(tColor colour)
 {
     gFonts->drawTextInRect(kFontSmall, kLegalNotice, &kFullScreen, colour, kFormatBottomCentred);
+}
+
+void startSparkles(cParticleEffect& sparkles)
+{
+    sparkles.setArea(0, 0, kScreenWidth, kScreenHeight);
+    sparkles.initialSpeed = 0.5f; // px per update
+    sparkles.recolor = true;
+    sparkles.fade = 1;
+    sparkles.colorJitter = 5;
+    sparkles.setCount(kSparkleParticles);
 }

@@ -4,8 +4,12 @@
 
 #include "platform/colors.h"
 #include "platform/dest_rect.h"
+#include "platform/screen_size.h"
+#include "platform/text_layout.h"
 
 #include <string>
+
+class cParticleEffect;
 
 // Which shared tables a screen empties on entry, in this order.
 struct cScreenRelease {
@@ -20,22 +24,21 @@ struct cScreenRelease {
 
 constexpr cScreenRelease kReleaseEverything = {true, true, true, true, true, true, true};
 
-constexpr destRect kFullScreen = {0, 0, 800, 600};
+constexpr destRect kFullScreen = {0, 0, kScreenWidth, kScreenHeight};
 constexpr tColor kTitleTextColor = 0xFFFFCC66;
 constexpr tColor kTitleShadowColor = 0xFFCC6633;
 constexpr tColor kBodyShadowColor = 0xFF808080;
 
-// Text formats: horizontal alignment, and centred at the bottom for the legal notice.
-constexpr unsigned kFormatLeft = 0;
-constexpr unsigned kFormatCentred = 1;
-constexpr unsigned kFormatRight = 2;
-constexpr unsigned kFormatBottomCentred = 9;
+// The text formats the screens use, made of the text layout's flags; centred at the bottom for the legal notice.
+constexpr unsigned kFormatLeft = kTextLeft;
+constexpr unsigned kFormatCentred = kTextCentre;
+constexpr unsigned kFormatRight = kTextRight;
+constexpr unsigned kFormatBottomCentred = kTextCentre | kTextBottom;
 
 // Font ids in load order after a release; font 0 is the built-in 15-pixel Arial.
 constexpr unsigned kFontSmall = 0;
 constexpr unsigned kFont1 = 1;
 constexpr unsigned kFont2 = 2;
-constexpr unsigned kFont3 = 3;
 
 constexpr unsigned kMenuButtonSize = 150;    // px, three 150 x 50 states stacked
 constexpr unsigned kSmallButtonWidth = 50;   // px
@@ -56,3 +59,5 @@ int loadWholeImage(const std::string& name);
 void drawShadowed(unsigned fontId, const char* text, const destRect& area, tColor colour, tColor shadow,
                   unsigned format);
 void drawLegalNotice(tColor colour);
+// The slow field of twinkling sparkles over the whole screen behind the credits and the win screen, started.
+void startSparkles(cParticleEffect& sparkles);

@@ -27,8 +27,8 @@ cTile* newScreenTile()
 
 cGame::cGame(cSpritePool* spritePool)
 {
-    musicSlider = new cVolumeSlider(0.0f, 0.0f);
-    effectsSlider = new cVolumeSlider(0.0f, 0.0f);
+    musicSlider = new cVolumeSlider(volumes.music);
+    effectsSlider = new cVolumeSlider(volumes.effects);
     loadingScreen = newScreenTile();
     state = kStateEnterTitle;
     countdown = new cTimerEx();

@@ -65,6 +65,13 @@ constexpr int kPointsPerLife = 1000;
 constexpr tColor kBlackPowerUp = 0xFF000000; // the warp power-up's colour
 constexpr tSoundId kNoSound = 0;
 
+// The player's music and effects volumes, 0..1 in tenths: the settings keep them, the sound groups play at them,
+// the options screen's sliders show and step them.
+struct cVolumes {
+    float music = 1.0f;
+    float effects = 1.0f;
+};
+
 // Whether an assist was on in any frame of play: of the current stage attempt, and of the game since the
 // prompt. Whatever keeps times or scores reads these.
 struct cAssistMarks {
@@ -85,8 +92,9 @@ public:
     int livesAwarded = 0;           // 1000-point steps of score already turned into lives
     int attemptLives = 0;           // lives actually given for steps the current attempt's points crossed
     int crayonLeft = 0;
-    cVolumeSlider* musicSlider = nullptr;
-    cVolumeSlider* effectsSlider = nullptr;
+    cVolumes volumes;
+    cVolumeSlider* musicSlider = nullptr;   // shows volumes.music
+    cVolumeSlider* effectsSlider = nullptr; // shows volumes.effects
     cTile* loadingScreen = nullptr;
     int bebosCollected = 0;
     int bebosTotal = 0;
@@ -137,6 +145,8 @@ public:
 
     void pause();
     void resume();
+    // The music and effects groups to volumes: after a change and whenever new music is loaded.
+    void applyVolumes();
     void updateWipe();
 
     void addExitBonus();

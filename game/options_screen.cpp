@@ -67,6 +67,7 @@ void placeBar(cVolumeSlider& slider, float y, int image)
 {
     slider.bar->setPosition(kBarX, y);
     slider.bar->setImage(image);
+    slider.rescale();
 }
 
 } // namespace

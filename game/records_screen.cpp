@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr destRect kHeadingArea = {0, 30, 800, 90};
+constexpr destRect kHeadingArea = {0, 30, kScreenWidth, 90};
 constexpr int kFirstRowY = 110; // px
 constexpr int kRowHeight = 38;  // px
 constexpr int kNameLeft = 170, kTimeLeft = 320, kScoreLeft = 500, kRowRight = 640;

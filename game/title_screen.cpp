@@ -5,7 +5,6 @@
 #include "draw/particle_effect_manager.h"
 #include "game/front_end.h"
 #include "game/play_aids.h"
-#include "game/volume_slider.h"
 #include "level/tile.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
@@ -114,7 +113,7 @@ void cGame::enterTitle()
     gFonts->loadFont("Gadzoox.ttf", false, 44, true, false);
     gGUI->labelFont = gFonts->loadFont("Seriffic Grunge.ttf", false, 27, false, false);
     music = gSound->loadSound("Title.mp3", false, false, kSoundModeHardware);
-    applyMusicVolume(*musicSlider);
+    applyVolumes();
     backdrop1->setImage(loadWholeImage("main_menu.png"));
     backdrop1->setPosition(0.0f, 0.0f);
     cursor->setColor(randomColor());

@@ -24,12 +24,11 @@ constexpr int kLeftOfTrophy = 616;
 constexpr destRect kAssistedMarkArea = {0, 395, kLeftOfTrophy, 430}; // between the score and the Main Menu button
 
 constexpr unsigned kClickBurstId = 2;
-constexpr unsigned kSparkleParticles = 50;
 constexpr unsigned kClickBurstParticles = 600;
 constexpr int kCoolDownStep = 5;         // per frame
 constexpr unsigned kThresholdSpan = 300; // thresholds from kLowestThreshold
 constexpr int kLowestThreshold = 100;
-constexpr destRect kScoreArea = {0, 200, 800, 600};
+constexpr destRect kScoreArea = {0, 200, kScreenWidth, kScreenHeight};
 constexpr destRect kGameTimeArea = {0, 385, kLeftOfTrophy, 425}; // between the score and the main-menu button
 
 int drawThreshold() { return randomRange(kThresholdSpan, kLowestThreshold); }
@@ -40,15 +39,10 @@ void createWinEffects()
     cParticleEffect* sparkles = effects.createEffectFromFile("particle01.png");
     sparkles->setAnimated(false);
     cParticleEffect* clickBurst = effects.cloneEffect(*sparkles);
-    sparkles->setArea(0, 0, 800, 600);
-    sparkles->initialSpeed = 0.5f;
-    sparkles->recolor = true;
-    sparkles->colorJitter = 5;
-    sparkles->fade = 1;
+    startSparkles(*sparkles);
     clickBurst->initialSpeed = 3.0f;
     clickBurst->limited = true;
     clickBurst->fade = 5;
-    sparkles->setCount(kSparkleParticles);
 }
 
 void burstAtCursor()

@@ -3,7 +3,7 @@
 
 #include "entities/block_tool.h"
 
-cBlockGauge::cBlockGauge(cBlockTool* tool) : tool(tool), crayon(0, 0), frame(0, 0)
+cBlockGauge::cBlockGauge(cBlockTool* blockTool) : tool(blockTool), crayon(0, 0), frame(0, 0)
 {
     for (cDrawable* piece :
          {static_cast<cDrawable*>(&tile), static_cast<cDrawable*>(&crayon), static_cast<cDrawable*>(&frame)}) {

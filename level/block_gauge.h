@@ -13,7 +13,7 @@ constexpr float kGaugeFrameY = 1.0f;
 
 class cBlockGauge {
 public:
-    explicit cBlockGauge(cBlockTool* tool);
+    explicit cBlockGauge(cBlockTool* blockTool);
 
     // Places the crayon at (x, y) and the frame at its usual distance from it.
     void setPosition(float x, float y);

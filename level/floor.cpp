@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr unsigned kPieceSizePx = 32;
+constexpr unsigned kPieceSizePx = kTileSizePx; // a piece is one tile
 constexpr unsigned kPieceFrameMs = 1;
 // Every piece shows the sheet's top-left cell: the ends look like the middle.
 constexpr cSheetOrigin kPieceOrigin = {0, 0};

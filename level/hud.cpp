@@ -47,8 +47,9 @@ void drawHudText(const cHudText& text, int a, int b = 0)
 
 void setupFadingBlock(cTile& blockImage)
 {
-    const unsigned fading = gAnimations->createFromFile("fading_block.png", kFadingBlockFrames, kFadingBlockFrameMs, 32,
-                                                        32, cSheetOrigin{0, 0});
+    constexpr unsigned kFrameSizePx = kTileSizePx; // a frame is one drawn block
+    const unsigned fading = gAnimations->createFromFile("fading_block.png", kFadingBlockFrames, kFadingBlockFrameMs,
+                                                        kFrameSizePx, kFrameSizePx, cSheetOrigin{0, 0});
     blockImage.setImage(static_cast<int>(fading));
     cAnimation& animation = gAnimations->getAnimation(fading);
     animation.loopLimit = 0;

@@ -1,7 +1,7 @@
 // The level exit trigger.
 #include "level/level_end.h"
 
-cLevelEnd::cLevelEnd(float x, float y, tTriggerAction action) : cTrigger(x, y, action)
+cLevelEnd::cLevelEnd(float centreX, float centreY, tTriggerAction action) : cTrigger(centreX, centreY, action)
 {
     radius = kLevelEndRadius;
     kind = kLevelExitTrigger;

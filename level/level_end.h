@@ -7,5 +7,5 @@ constexpr float kLevelEndRadius = 30.0f; // px
 
 class cLevelEnd : public cTrigger {
 public:
-    cLevelEnd(float x, float y, tTriggerAction action);
+    cLevelEnd(float centreX, float centreY, tTriggerAction action);
 };

@@ -15,7 +15,7 @@ constexpr int kFirstLine = 1; // line numbers start at 1
 
 class cLevelTextReader {
 public:
-    explicit cLevelTextReader(const std::string& text) : text(text) {}
+    explicit cLevelTextReader(const std::string& fileText) : text(fileText) {}
 
     int line() const { return currentLine; }
 

@@ -11,7 +11,6 @@
 #include "draw/particle_effect_manager.h"
 #include "game/game.h"
 #include "game/play_aids.h"
-#include "game/volume_slider.h"
 #include "level/level_end.h"
 #include "level/level_file.h"
 #include "level/power_cues.h"
@@ -73,7 +72,7 @@ void loadPictures(cGame& game, const cLevelFile& level)
 void loadMusic(cGame& game, const cLevelFile& level)
 {
     game.music = gSound->loadSound(level.music, false, true, kSoundModeHardware);
-    applyMusicVolume(*game.musicSlider);
+    game.applyVolumes();
 }
 
 void createExit(cGame& game, const cLevelFile& level)

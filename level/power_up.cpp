@@ -23,14 +23,14 @@ void placeFountain(cParticleEffect& effect, float x, float y)
 
 } // namespace
 
-cPowerUp::cPowerUp(tColor colour, float x, float y, tTriggerAction action)
-    : cTrigger(x, y, action),
-      colour(colour),
+cPowerUp::cPowerUp(tColor shade, float centreX, float centreY, tTriggerAction action)
+    : cTrigger(centreX, centreY, action),
+      colour(shade),
       effect(gGraphics->particleEffects->createEffectFromFile("Particle01.png"))
 {
     effect->setColor(colour);
     effect->setAnimated(false);
-    placeFountain(*effect, x, y);
+    placeFountain(*effect, centreX, centreY);
     effect->setWorldSpace(true);
     effect->angleMin = kFountainAngleDeg;
     effect->angleMax = kFountainAngleDeg;
@@ -40,8 +40,8 @@ cPowerUp::cPowerUp(tColor colour, float x, float y, tTriggerAction action)
     effect->setCount(kFountainParticles);
 }
 
-void cPowerUp::setSphere(float x, float y, float newRadius)
+void cPowerUp::setSphere(float centreX, float centreY, float newRadius)
 {
-    cTrigger::setSphere(x, y, newRadius);
-    placeFountain(*effect, x, y);
+    cTrigger::setSphere(centreX, centreY, newRadius);
+    placeFountain(*effect, centreX, centreY);
 }

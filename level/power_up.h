@@ -8,10 +8,10 @@ class cParticleEffect;
 
 class cPowerUp : public cTrigger {
 public:
-    cPowerUp(tColor colour, float x, float y, tTriggerAction action);
+    cPowerUp(tColor shade, float centreX, float centreY, tTriggerAction action);
 
     // Also moves the fountain's birth square onto the new centre.
-    void setSphere(float x, float y, float radius) override;
+    void setSphere(float centreX, float centreY, float newRadius) override;
 
     tColor colour;           // the one it gives the player
     cParticleEffect* effect; // owned by the particle effect manager

@@ -1,3 +1,5 @@
+// A tile: its picture from the registered tile map's tileset, its size from the texture manager, and a crayon block
+// that leaves the world once its one-shot animation has played.
 #include "level/tile.h"
 
 #include "level/tile_map.h"
@@ -7,8 +9,6 @@
 
 namespace {
 
-constexpr int kDefaultTileSizePx = 32; // before a texture manager exists
-
 int imageOfTileIndex(int n)
 {
     cTileMap* map = registeredTileMap();
@@ -17,7 +17,7 @@ int imageOfTileIndex(int n)
 
 } // namespace
 
-cTile::cTile(int id, int tileIndexValue) : cDrawable(id, 0), tileIndex(tileIndexValue)
+cTile::cTile(int drawableId, int tileIndexValue) : cDrawable(drawableId, 0), tileIndex(tileIndexValue)
 {
     image = imageOfTileIndex(tileIndex);
     worldSpace = true;
@@ -34,13 +34,13 @@ void cTile::setTileIndex(int n)
 
 void cTile::refreshSize()
 {
-    if (!gTextures) {
-        width = height = kDefaultTileSizePx;
+    if (!gTextures) { // before a texture manager exists
+        width = height = kTileSizePx;
         return;
     }
-    const unsigned id = static_cast<unsigned>(image);
-    width = static_cast<int>(gTextures->getImageWidth(id));
-    height = static_cast<int>(gTextures->getImageHeight(id));
+    const unsigned picture = static_cast<unsigned>(image);
+    width = static_cast<int>(gTextures->getImageWidth(picture));
+    height = static_cast<int>(gTextures->getImageHeight(picture));
 }
 
 bool cTile::hasFinishedOneShot() const
@@ -59,30 +59,10 @@ void cTile::update()
     }
 }
 
-void cTile::setImage(int id)
+void cTile::setImage(int newImage)
 {
-    image = id;
+    image = newImage;
     refreshSize();
-}
-
-void cTile::setPosition(float newX, float newY)
-{
-    setX(newX);
-    setY(newY);
-}
-
-void cTile::setPosition(cVector2 position) { setPosition(position.x, position.y); }
-
-void cTile::setX(float newX)
-{
-    x = newX;
-    ix = static_cast<int>(newX);
-}
-
-void cTile::setY(float newY)
-{
-    y = newY;
-    iy = static_cast<int>(newY);
 }
 
 void cTile::draw()

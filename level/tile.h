@@ -4,29 +4,24 @@
 
 #include "draw/drawable.h"
 
+constexpr int kTileSizePx = 32;
 constexpr int kEmptyTileIndex = 64; // never drawn; image 0
 
 class cTile : public cDrawable {
 public:
-    explicit cTile(int id = 0, int tileIndex = 0);
+    explicit cTile(int drawableId = 0, int tileIndexValue = 0);
 
     void setTileIndex(int n);
 
     void update() override;
-    void setImage(int id) override;
-    void setPosition(float newX, float newY) override;
-    void setPosition(cVector2 position) override;
-    void setX(float newX) override;
-    void setY(float newY) override;
+    void setImage(int newImage) override;
     void draw() override;
 
     int tileIndex;
     bool foreground = false;
     bool solid = false;
-    int ix = 0;      // whole-pixel copy of x
-    int iy = 0;      // whole-pixel copy of y
-    int width = 32;  // px, of the current image
-    int height = 32; // px
+    int width = kTileSizePx; // px, of the current image
+    int height = kTileSizePx;
 
 private:
     void refreshSize();

@@ -1,3 +1,5 @@
+// The tile map: the level's tiles stored densely, tiles past the level made on demand, and the tiles in view drawn
+// in two batched passes (behind and in front of the entities).
 #include "level/tile_map.h"
 
 #include <algorithm>

@@ -11,8 +11,7 @@
 #include "level/tile.h"
 #include "platform/graphics.h"
 
-constexpr int kTileMapSize = 500; // tiles per side of the grid
-constexpr int kTileSizePx = 32;
+constexpr int kTileMapSize = 500;                    // tiles per side of the grid
 constexpr float kTilesPerPixel = 1.0f / kTileSizePx; // exact: the size is a power of two
 constexpr int kTilesetCells = 8;                     // cells per side of a tileset picture
 constexpr int kViewColumns = 26;                     // enough to cover 800 px at any sub-tile offset

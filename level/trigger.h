@@ -16,10 +16,10 @@ void callbackNotSet();
 
 class cTrigger : public cAutoList<cTrigger> {
 public:
-    cTrigger(float x, float y, tTriggerAction action);
+    cTrigger(float centreX, float centreY, tTriggerAction action);
 
     virtual cCircle getSphere();
-    virtual void setSphere(float x, float y, float radius);
+    virtual void setSphere(float centreX, float centreY, float newRadius);
 
     int kind = kOrdinaryTrigger;
     float x;

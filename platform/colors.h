@@ -16,7 +16,6 @@ constexpr tColor colorCyan = 0xFF00FFFF;
 constexpr tColor colorOrange = 0xFFFF8000;
 constexpr tColor colorMagenta = 0xFFFF00FF; // also the transparent colour key of loaded pictures
 constexpr tColor colorPurple = 0xFF8000FF;
-constexpr tColor colorPink = 0xFFFF80FF;
 constexpr tColor colorBrown = 0xFF804000;
 
 constexpr float pi = 3.14159274f;

@@ -39,7 +39,7 @@ std::string faceOfFile(const std::string& name)
 
 } // namespace
 
-cFontManager::cFontManager(cGraphics* graphics) : graphics(graphics), fontPath(assetPath("fonts/"))
+cFontManager::cFontManager(cGraphics* owner) : graphics(owner), fontPath(assetPath("fonts/"))
 {
     fontTable[0] = openFontFace({"", kDefaultFace, kDefaultFontHeightPx, false, false});
 }

@@ -21,7 +21,7 @@ struct cCachedLine {
 
 class cFontManager {
 public:
-    explicit cFontManager(cGraphics* graphics);
+    explicit cFontManager(cGraphics* owner);
     ~cFontManager();
     cFontManager(const cFontManager&) = delete;
     cFontManager& operator=(const cFontManager&) = delete;

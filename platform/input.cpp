@@ -8,6 +8,8 @@
 #include "platform/pad_controls.h"
 #include "platform/screen_size.h"
 
+cInput* gInput = nullptr;
+
 namespace {
 
 constexpr std::int16_t kCursorMaxX = kScreenWidth; // the cursor may stand on the edge itself

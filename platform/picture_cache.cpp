@@ -115,5 +115,3 @@ std::size_t unusedPictureBytes()
     }
     return bytes;
 }
-
-std::size_t cachedPictureCount() { return gPictures.size(); }

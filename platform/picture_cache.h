@@ -20,4 +20,3 @@ void releasePicture(cTexture* texture);
 void clearPictureCache();
 
 std::size_t unusedPictureBytes();
-std::size_t cachedPictureCount();

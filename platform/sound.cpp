@@ -7,6 +7,8 @@
 #include "platform/asset_folder.h"
 #include "platform/asset_path.h"
 
+cSound* gSound = nullptr;
+
 namespace {
 
 constexpr const char* kFallbackSoundName = "Explode.wav";

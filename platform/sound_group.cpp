@@ -1,7 +1,10 @@
 // Sound group volumes.
 #include "platform/sound_group.h"
 
-cSoundGroup::cSoundGroup(std::string name, cVolumeListener* listener) : name(std::move(name)), listener(listener) {}
+cSoundGroup::cSoundGroup(std::string groupName, cVolumeListener* volumeListener)
+    : name(std::move(groupName)),
+      listener(volumeListener)
+{}
 
 void cSoundGroup::setVolume(float newVolume)
 {

@@ -12,7 +12,7 @@ public:
 
 class cSoundGroup {
 public:
-    cSoundGroup(std::string name, cVolumeListener* listener);
+    cSoundGroup(std::string groupName, cVolumeListener* volumeListener);
     cSoundGroup(const cSoundGroup&) = delete;
     cSoundGroup& operator=(const cSoundGroup&) = delete;
 

@@ -10,8 +10,6 @@ cTexture* createTexture(int width, int height, const tColor* pixels);
 // A picture at the top-left of a larger canvas that texture coordinates span, transparent beyond the picture: only
 // the picture's width x height pixels are kept, and whatever falls past them is not drawn.
 cTexture* createCanvasTexture(int canvasWidth, int canvasHeight, int width, int height, const tColor* pixels);
-// Replaces the whole picture of a texture with width x height ARGB pixels of the same size.
-bool updateTexture(cTexture* texture, const tColor* pixels);
 void destroyTexture(cTexture* texture);
-// Counts every creation, update and destruction of a texture: an unchanged count means unchanged pictures.
+// Counts every creation and destruction of a texture: an unchanged count means unchanged pictures.
 unsigned long textureChangeCount();

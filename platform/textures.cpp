@@ -20,7 +20,7 @@ int truncatedSize(float size, float scale) { return static_cast<int>(size * scal
 
 } // namespace
 
-cTextureManager::cTextureManager(cGraphics* graphics) : graphics(graphics), prefix(assetPath("textures/"))
+cTextureManager::cTextureManager(cGraphics* owner) : graphics(owner), prefix(assetPath("textures/"))
 {
     addBuiltInEntries();
 }

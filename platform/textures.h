@@ -23,7 +23,7 @@ struct cImageEntry {
 
 class cTextureManager {
 public:
-    explicit cTextureManager(cGraphics* graphics);
+    explicit cTextureManager(cGraphics* owner);
     ~cTextureManager();
     cTextureManager(const cTextureManager&) = delete;
     cTextureManager& operator=(const cTextureManager&) = delete;

@@ -9,7 +9,7 @@ public:
     float y = 0.0f;
 
     cVector2() = default;
-    cVector2(float x, float y) : x(x), y(y) {}
+    cVector2(float newX, float newY) : x(newX), y(newY) {}
 
     // Unit length in place; a zero vector stays (0, 0).
     cVector2& normalize()

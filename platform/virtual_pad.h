@@ -16,7 +16,6 @@ public:
     // False when the system cannot make one.
     bool plugIn();
     void unplug();
-    bool pluggedIn() const { return handle != nullptr; }
 
     void setButton(ePadButton button, bool down);
     void setAxis(ePadAxis axis, int value);

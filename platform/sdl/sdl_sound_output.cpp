@@ -46,9 +46,9 @@ bool openSilentDevice()
 
 class cMixerOutput : public cSoundOutput {
 public:
-    cMixerOutput(int channelCount, bool silent) : channelCount(channelCount), silent(silent)
+    cMixerOutput(int channels, bool noDevice) : channelCount(channels), silent(noDevice)
     {
-        Mix_AllocateChannels(channelCount);
+        Mix_AllocateChannels(channels);
     }
 
     ~cMixerOutput() override

@@ -10,6 +10,7 @@
 #include "platform/letterbox.h"
 #include "platform/sdl/picture_view.h"
 #include "platform/sdl/sdl_pads.h"
+#include "platform/screen_size.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/system_input.h"
 
@@ -53,9 +54,6 @@ struct cButtonMapping {
     Uint32 mask;     // SDL's button bit
 };
 
-constexpr int kPictureWidth = 800; // the cursor's range, as the input layer clamps it
-constexpr int kPictureHeight = 600;
-
 constexpr cButtonMapping kButtonMap[] = {
     {0, SDL_BUTTON_LMASK},
     {1, SDL_BUTTON_RMASK},
@@ -71,7 +69,7 @@ struct cLatch {
 
 class cSdlInputDevice : public cInputDevice {
 public:
-    explicit cSdlInputDevice(SDL_Window* window) : window(window) { SDL_AddEventWatch(latchEvent, this); }
+    explicit cSdlInputDevice(SDL_Window* sdlWindow) : window(sdlWindow) { SDL_AddEventWatch(latchEvent, this); }
 
     ~cSdlInputDevice() override
     {
@@ -146,11 +144,11 @@ private:
         const Uint32 buttons = SDL_GetMouseState(&pointerX, &pointerY);
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
         const cOutputView view = sdlRenderer() != nullptr
-                                     ? pictureView(sdlRenderer(), kPictureWidth, kPictureHeight)
+                                     ? pictureView(sdlRenderer(), kScreenWidth, kScreenHeight)
                                      : cOutputView{windowWidth, windowHeight,
-                                                   letterbox(kPictureWidth, kPictureHeight, windowWidth, windowHeight)};
+                                                   letterbox(kScreenWidth, kScreenHeight, windowWidth, windowHeight)};
         const cPicturePoint point =
-            pictureUnderPointer(pointerX, pointerY, windowWidth, windowHeight, view, kPictureWidth, kPictureHeight);
+            pictureUnderPointer(pointerX, pointerY, windowWidth, windowHeight, view, kScreenWidth, kScreenHeight);
         snapshot.mouseDx = point.x - cursor.x;
         snapshot.mouseDy = point.y - cursor.y;
         cursor = point;

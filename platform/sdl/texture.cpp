@@ -43,14 +43,6 @@ cTexture* createCanvasTexture(int canvasWidth, int canvasHeight, int width, int 
     return result;
 }
 
-bool updateTexture(cTexture* texture, const tColor* pixels)
-{
-    if (texture == nullptr || pixels == nullptr) return false;
-    drawPendingFrame(); // a recorded draw of this texture shows what it held when drawn
-    ++gTextureChanges;
-    return uploadPixels(texture, pixels);
-}
-
 void destroyTexture(cTexture* texture)
 {
     if (texture == nullptr) return;

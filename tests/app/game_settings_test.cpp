@@ -1,6 +1,7 @@
 // Saved settings reach the running game, and what the game keeps at the end is what the player changed.
 #include "app/game_settings.h"
 
+#include "draw/sprite.h"
 #include "game/game.h"
 #include "game/volume_slider.h"
 #include "platform/graphics.h"
@@ -10,19 +11,23 @@
 
 using GameSettings = HeadlessGame;
 
-TEST_F(GameSettings, LoadedVolumesReachTheSlidersAndTheSoundGroups)
+TEST_F(GameSettings, LoadedVolumesReachTheGameTheSoundGroupsAndTheOptionsBars)
 {
     cSettings loaded;
     loaded.musicVolume = 0.3f;
     loaded.effectsVolume = 0.6f;
     applySettings(loaded);
-    EXPECT_FLOAT_EQ(gGame->musicSlider->value, 0.3f);
-    EXPECT_FLOAT_EQ(gGame->effectsSlider->value, 0.6f);
-    EXPECT_FLOAT_EQ(gSound->musicGroup->getVolume(), 0.3f);
-    EXPECT_FLOAT_EQ(gSound->sfxGroup->getVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(gGame->volumes.music, 0.3f);
+    EXPECT_FLOAT_EQ(gGame->volumes.effects, 0.6f);
+    EXPECT_EQ(gSound->musicGroup->getVolume(), gGame->volumes.music);
+    EXPECT_EQ(gSound->sfxGroup->getVolume(), gGame->volumes.effects);
+    gGame->state = kStateEnterOptions;
+    runFrames(1);
+    EXPECT_EQ(gGame->musicSlider->bar->scaleX, gGame->volumes.music);
+    EXPECT_EQ(gGame->effectsSlider->bar->scaleX, gGame->volumes.effects);
     for (int step = 0; step < 3; ++step) // the options screen steps on from there to the end exactly
         musicDown();
-    EXPECT_EQ(gGame->musicSlider->value, 0.0f);
+    EXPECT_EQ(gGame->volumes.music, 0.0f);
 }
 
 TEST_F(GameSettings, OnlyASwitchDuringTheRunChangesTheKeptWindowMode)

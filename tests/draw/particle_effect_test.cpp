@@ -202,15 +202,6 @@ TEST_F(ParticleTest, PauseFreezesParticlesInPlace)
     EXPECT_TRUE(anyMoved);
 }
 
-TEST_F(ParticleTest, TagReachesEveryParticle)
-{
-    cParticleEffect& effect = stillEffect();
-    effect.setCount(4);
-    effect.setTag(7);
-    EXPECT_EQ(effect.getTag(), 7);
-    for (const cParticle& particle : effect.getParticles()) EXPECT_EQ(particle.tag, 7);
-}
-
 TEST_F(ParticleTest, ManagerHandsOutDenseIdsWithAPlaceholderAtZero)
 {
     effects().clear();
@@ -225,7 +216,7 @@ TEST_F(ParticleTest, ManagerHandsOutDenseIdsWithAPlaceholderAtZero)
     EXPECT_EQ(effects().createEffect(0)->id, 1);
 }
 
-TEST_F(ParticleTest, CloneCopiesLookPlaceAndMotionButNotShimmerOrTag)
+TEST_F(ParticleTest, CloneCopiesLookPlaceAndMotionButNotShimmer)
 {
     cParticleEffect& source = stillEffect();
     source.setColor(colorRed);
@@ -240,7 +231,6 @@ TEST_F(ParticleTest, CloneCopiesLookPlaceAndMotionButNotShimmerOrTag)
     source.limited = true;
     source.recolor = true;
     source.colorJitter = 3;
-    source.setTag(9);
     source.setCount(12);
 
     const cParticleEffect& copy = *effects().cloneEffect(source);
@@ -263,7 +253,6 @@ TEST_F(ParticleTest, CloneCopiesLookPlaceAndMotionButNotShimmerOrTag)
     EXPECT_TRUE(copy.hasParticles);
     EXPECT_FALSE(copy.recolor);
     EXPECT_EQ(copy.colorJitter, 80);
-    EXPECT_EQ(copy.tag, 0);
 }
 
 TEST_F(ParticleTest, GameUpdatesEffectsOnlyWhileNotPaused)

@@ -1,8 +1,8 @@
-// One picture of the drawing services together: a sprite-sheet frame, a rotated and mirrored sprite, and text in
-// each alignment. Saved as glimmerdash-services-showcase.png in the temporary folder for looking at.
+// The drawing services together on the real renderer: a sprite-sheet frame, a rotated and mirrored sprite, and text
+// in each alignment where the alignment puts it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
 
 #include "draw/sprite.h"
 #include "platform/fonts.h"
@@ -42,37 +42,64 @@ void drawTurnedMarker()
     marker.draw();
 }
 
-void drawAlignments(cFontManager& fonts)
+TEST_F(ShowcaseTest, SheetFrameAndTurnedMirroredSprite)
 {
-    const unsigned font = fonts.loadFont("Liberation Sans", true, 24, true, false);
-    const unsigned kFormats[] = {0x0, 0x1, 0x2, 0x4, 0x5, 0x6, 0x8, 0x9, 0xA};
-    const char* const kNames[] = {"left top",     "centre top",  "right top",     "left middle", "centre middle",
-                                  "right middle", "left bottom", "centre bottom", "right bottom"};
-    for (int i = 0; i < 9; ++i) {
-        fonts.drawTextShadowed(font, kNames[i], &kTextArea, colorBlack, 0x40000000, kFormats[i]);
-    }
-    const unsigned title = fonts.loadFont("Gadzoox.ttf", false, 40, false, false);
-    fonts.drawText(title, "Glimmerdash", 250, 20, colorPurple);
-}
-
-TEST_F(ShowcaseTest, SheetFrameTurnedMirroredSpriteAndAlignedText)
-{
-    cFontManager fonts(gGraphics);
     clearToWhite();
     drawSheetFrame();
     drawTurnedMarker();
-    drawAlignments(fonts);
     readBack();
     EXPECT_EQ(at(132, 132), colorBlue) << "third frame of the sheet";
     EXPECT_EQ(at(424, 300), colorRed) << "mirrored right half turned to the top";
     EXPECT_EQ(at(440, 300), colorRed);
     EXPECT_EQ(at(440, 340), colorBlue);
     EXPECT_EQ(at(424, 340), colorWhite) << "the transparent quarter ends bottom-left";
-    destRect ink;
-    EXPECT_TRUE(inkBounds(kTextArea, ink));
-    const auto path = std::filesystem::temp_directory_path() / "glimmerdash-services-showcase.png";
-    std::string error;
-    EXPECT_TRUE(savePicturePng(path.c_str(), error)) << error;
+}
+
+struct cAlignmentCase {
+    unsigned format;
+    int horizontal; // -1 left, 0 centre, 1 right
+    int vertical;   // -1 top, 0 middle, 1 bottom
+};
+
+// How far the ink lies from where the alignment puts the text: the glyphs' side bearings and the line's leading and
+// descent keep a few pixels between the ink and the edge it is aligned to.
+constexpr int kSideSlackPx = 4;
+constexpr int kLineSlackPx = 10;
+
+bool alignedOnAxis(int alignment, int areaLow, int areaHigh, int inkLow, int inkHigh, int slack)
+{
+    if (alignment < 0) return inkLow >= areaLow && inkLow - areaLow <= slack;
+    if (alignment > 0) return inkHigh <= areaHigh && areaHigh - inkHigh <= slack;
+    return std::abs((inkLow + inkHigh) - (areaLow + areaHigh)) / 2 <= slack;
+}
+
+TEST_F(ShowcaseTest, TextStandsWhereEachAlignmentPutsIt)
+{
+    cFontManager fonts(gGraphics);
+    const unsigned font = fonts.loadFont("Liberation Sans", true, 24, true, false);
+    // clang-format off
+    const cAlignmentCase cases[] = {
+        {kTextLeft | kTextTop,              -1, -1},
+        {kTextCentre | kTextTop,             0, -1},
+        {kTextRight | kTextTop,              1, -1},
+        {kTextLeft | kTextVerticalCentre,   -1,  0},
+        {kTextCentre | kTextVerticalCentre,  0,  0},
+        {kTextRight | kTextVerticalCentre,   1,  0},
+        {kTextLeft | kTextBottom,           -1,  1},
+        {kTextCentre | kTextBottom,          0,  1},
+        {kTextRight | kTextBottom,           1,  1},
+    };
+    // clang-format on
+    for (const cAlignmentCase& c : cases) {
+        clearToWhite();
+        fonts.drawTextInRect(font, "Glimmerdash", &kTextArea, colorBlack, c.format);
+        destRect ink;
+        ASSERT_TRUE(inkBounds(kTextArea, ink)) << "format " << c.format;
+        EXPECT_TRUE(alignedOnAxis(c.horizontal, kTextArea.left, kTextArea.right, ink.left, ink.right, kSideSlackPx))
+            << "format " << c.format << ": ink from x " << ink.left << " to " << ink.right;
+        EXPECT_TRUE(alignedOnAxis(c.vertical, kTextArea.top, kTextArea.bottom, ink.top, ink.bottom, kLineSlackPx))
+            << "format " << c.format << ": ink from y " << ink.top << " to " << ink.bottom;
+    }
 }
 
 // A device or a full disk must make the save fail, never report a truncated picture as written.

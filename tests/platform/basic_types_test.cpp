@@ -68,14 +68,3 @@ TEST(Random, GivesTheCLibrarySequenceForEverySeed)
         EXPECT_EQ(differing, 0) << "seed " << seed;
     }
 }
-
-TEST(Random, ColorDrawsBlueThenGreenThenRed)
-{
-    seedRandom(99);
-    const int blue = nextRandom() % 256, green = nextRandom() % 256, red = nextRandom() % 256;
-    seedRandom(99);
-    const tColor colour = randomColor();
-    EXPECT_EQ(blueOf(colour), blue);
-    EXPECT_EQ(greenOf(colour), green);
-    EXPECT_EQ(redOf(colour), red);
-}
