@@ -209,7 +209,7 @@ void drawRowLabels(eControlsPage page)
                   {kLabelLeft, rowTop(i * 2), kAidLeft - 10, rowTop(i * 2) + kCellHeight}, kLabelColour, kFormatRight);
         }
         write(kFontSmall, "Speed, time and the sturdy crayon mark a run as assisted.",
-              {0, rowTop(10), 800, rowTop(10) + kCellHeight}, kLabelColour, kFormatCentred);
+              {0, rowTop(10), kScreenWidth, rowTop(10) + kCellHeight}, kLabelColour, kFormatCentred);
     }
     if (page != eControlsPage::assists) {
         write(kFontSmall, "Keys", {kKeyLeft, kHeadingTop, kKeyLeft + 3 * kKeyGap, kHeadingTop + kCellHeight},
@@ -369,6 +369,7 @@ void cGame::renderControls()
         write(font, cellText(screen, cell, chosen) + (shownPage ? " *" : ""), cell.area,
               chosen ? kChosenTextColour : kCellTextColour, kFormatCentred);
     }
-    write(kFontSmall, screen.notice, {0, kNoticeTop, 800, kNoticeTop + kCellHeight}, kLabelColour, kFormatCentred);
+    write(kFontSmall, screen.notice, {0, kNoticeTop, kScreenWidth, kNoticeTop + kCellHeight}, kLabelColour,
+          kFormatCentred);
     drawLegalNotice(colorBlack);
 }

@@ -24,7 +24,6 @@ struct cScreenRelease {
 
 constexpr cScreenRelease kReleaseEverything = {true, true, true, true, true, true, true};
 
-constexpr destRect kFullScreen = {0, 0, kScreenWidth, kScreenHeight};
 constexpr tColor kTitleTextColor = 0xFFFFCC66;
 constexpr tColor kTitleShadowColor = 0xFFCC6633;
 constexpr tColor kBodyShadowColor = 0xFF808080;

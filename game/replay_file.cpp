@@ -1,6 +1,7 @@
 // Replay files: the frame runs, the compact input form, and a reader that trusts no count it has not checked.
 #include "game/replay_file.h"
 
+#include "platform/screen_size.h"
 #include "platform/whole_file.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ constexpr std::int64_t kMaxFrequency = 1'000'000'000'000;
 constexpr std::int64_t kMaxStepSeconds = 3600; // a frame or a load that long is not a played frame
 constexpr int kMaxState = 63;
 constexpr int kMaxLives = 1000;
-constexpr int kScreenRight = 800, kScreenBottom = 600;
 
 constexpr int kMaxGhostCoordinate = 1 << 20; // px, far beyond any level
 
@@ -327,8 +327,8 @@ bool readReplayBody(cReader& in, cReplay& replay)
     start.score = static_cast<int>(in.signedVarint(std::numeric_limits<int>::max(), "the score"));
     start.lives = static_cast<int>(in.varint(kMaxLives, "the lives"));
     start.livesAwarded = static_cast<int>(in.varint(std::numeric_limits<int>::max(), "the lives awarded"));
-    start.cursorX = static_cast<int>(in.varint(kScreenRight, "the cursor"));
-    start.cursorY = static_cast<int>(in.varint(kScreenBottom, "the cursor"));
+    start.cursorX = static_cast<int>(in.varint(kScreenWidth, "the cursor"));
+    start.cursorY = static_cast<int>(in.varint(kScreenHeight, "the cursor"));
     start.inputBefore = std::string(in.text(kMaxInputBytes, "the input before"));
     cFrameInput before;
     if (in.ok() && !decodeReplayInput(start.inputBefore, before)) in.fail("the input before", "is garbled");

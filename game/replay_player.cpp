@@ -3,12 +3,13 @@
 
 #include "game/game.h"
 #include "game/state_checksum.h"
-#include "level/stage_hash.h"
+#include "game/stage_hash.h"
 #include "level/stages.h"
 #include "platform/fonts.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "platform/text_layout.h"
 
 #include <cstdlib>
 
@@ -18,8 +19,7 @@ namespace {
 
 constexpr destRect kReplayMarkArea = {8, 560, 108, 590}; // bottom left, clear of the HUD and the stage notice
 constexpr tColor kReplayMarkBackColor = 0xD0000000;
-constexpr unsigned kReplayMarkFont = 0;   // the built-in font: loaded on every screen
-constexpr unsigned kReplayMarkFormat = 1; // centred
+constexpr unsigned kReplayMarkFont = 0; // the built-in font: loaded on every screen
 
 const cStageSetup* stageUsingFile(const std::string& file)
 {
@@ -87,7 +87,7 @@ void cReplayPlayer::read(cFrameInput& input)
 void drawReplayMark()
 {
     gGraphics->drawQuad(nullptr, uvRect{}, kReplayMarkArea, kReplayMarkBackColor, 0.0f, false);
-    gFonts->drawTextInRect(kReplayMarkFont, "REPLAY", &kReplayMarkArea, colorWhite, kReplayMarkFormat);
+    gFonts->drawTextInRect(kReplayMarkFont, "REPLAY", &kReplayMarkArea, colorWhite, kTextCentre);
 }
 
 std::int64_t cReplayPlayer::frameStart()

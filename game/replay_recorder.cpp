@@ -6,7 +6,7 @@
 #include "game/ghost.h"
 #include "game/run_clock.h"
 #include "game/state_checksum.h"
-#include "level/stage_hash.h"
+#include "game/stage_hash.h"
 #include "level/stages.h"
 #include "platform/clock.h"
 #include "platform/input.h"

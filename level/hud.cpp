@@ -10,6 +10,7 @@
 #include "level/tile.h"
 #include "platform/animations.h"
 #include "platform/fonts.h"
+#include "platform/screen_size.h"
 #include "platform/textures.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct cHudText {
     destRect area;
 };
 
-constexpr cHudText kTimeText{"Time: %d", {670, 7, 800, 50}};
+constexpr cHudText kTimeText{"Time: %d", {670, 7, kScreenWidth, 50}};
 constexpr cHudText kScoreText{"Score: %d", {240, 7, 390, 50}};
 constexpr cHudText kBebosText{"Bebos: %d/%d", {400, 7, 550, 50}};
 constexpr int kLivesTextX = 13;

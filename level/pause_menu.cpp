@@ -18,7 +18,6 @@ constexpr int kLabelFontHeight = 27;
 constexpr tColor kTitleColour = 0xFFFFCC66;
 constexpr tColor kTitleShadowColour = 0xFFCC6633;
 constexpr unsigned kFormatCentred = 1;
-constexpr destRect kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
 constexpr destRect kStageTextArea{300, 160, 500, 210};
 constexpr const char* kPauseButtonImage = "button01.png";
 constexpr unsigned kPauseButtonSizePx = 150;
@@ -60,7 +59,7 @@ void drawPauseScreen(const cGame& game)
 {
     game.pauseLayer->draw();
     gGUI->draw();
-    gFonts->drawTextShadowed(kPauseTitleFont, "\n\n\nPAUSE", &kWholeScreen, kTitleColour, kTitleShadowColour,
+    gFonts->drawTextShadowed(kPauseTitleFont, "\n\n\nPAUSE", &kFullScreen, kTitleColour, kTitleShadowColour,
                              kFormatCentred);
     if (!game.stageFacts.arenaRules) {
         char line[48];

@@ -1,5 +1,5 @@
 // Hashes over the stage tables' numbers and placements and the level files' bytes.
-#include "level/stage_hash.h"
+#include "game/stage_hash.h"
 
 #include "game/replay_file.h"
 #include "level/level_loader.h"
