@@ -94,7 +94,8 @@ std::array<double, 3> seenLinear(tColor colour, eVision vision)
                                        linear(colour & 0xFF)};
     const tMatrix& m = kVisionMatrices.at(vision);
     std::array<double, 3> out{};
-    for (int i = 0; i < 3; ++i) out[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
     return out;
 }
 
