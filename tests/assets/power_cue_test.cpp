@@ -42,7 +42,6 @@ constexpr double kSeenDifference = 10.0;
 constexpr double kShapeOverlap = 0.75;
 constexpr int kPickUpShapePx = 150; // fewer seen pixels are no shape (a 32 x 32 cue covers 400 to 600)
 constexpr int kMarkShapePx = 80;    // the 24 x 24 mark over the crayon
-constexpr int kClearChange = 32;    // channel distance: a pixel the fountain or the crayon clearly paints
 constexpr int kStrongPaint = 96;    // a pixel the fountain or the crayon paints nearly opaquely
 constexpr int kFountainFrames = 90; // every fountain has shown each of its dots
 
