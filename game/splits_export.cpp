@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <sstream>
 
 namespace {
@@ -14,6 +16,20 @@ void writeTime(std::ostringstream& out, const char* indent, const cRunTime& time
 {
     const std::string text = liveSplitTime(time);
     out << indent << "<RealTime>" << text << "</RealTime>\n" << indent << "<GameTime>" << text << "</GameTime>\n";
+}
+
+// An element holding a time, or an empty one when there is none.
+void writeTimeElement(std::ostringstream& out, const std::string& indent, const char* name, const char* attributes,
+                      const std::optional<cRunTime>& time)
+{
+    out << indent << '<' << name << attributes;
+    if (!time) {
+        out << " />\n";
+        return;
+    }
+    out << ">\n";
+    writeTime(out, (indent + "  ").c_str(), *time);
+    out << indent << "</" << name << ">\n";
 }
 
 } // namespace
@@ -44,22 +60,10 @@ std::string formatLiveSplitRun(const cRecordTable& table)
     for (int segment = 0; segment < kSegmentCount; ++segment) {
         const auto index = static_cast<std::size_t>(segment);
         out << "    <Segment>\n      <Name>" << segmentName(segment) << "</Name>\n      <Icon />\n";
-        out << "      <SplitTimes>\n        <SplitTime name=\"Personal Best\"";
-        if (const auto& split = table.bestGameSplits[index]) {
-            out << ">\n";
-            writeTime(out, "          ", *split);
-            out << "        </SplitTime>\n";
-        } else {
-            out << " />\n";
-        }
+        out << "      <SplitTimes>\n";
+        writeTimeElement(out, "        ", "SplitTime", " name=\"Personal Best\"", table.bestGameSplits[index]);
         out << "      </SplitTimes>\n";
-        if (const auto& best = table.bestSegments[index]) {
-            out << "      <BestSegmentTime>\n";
-            writeTime(out, "        ", *best);
-            out << "      </BestSegmentTime>\n";
-        } else {
-            out << "      <BestSegmentTime />\n";
-        }
+        writeTimeElement(out, "      ", "BestSegmentTime", "", table.bestSegments[index]);
         out << "      <SegmentHistory />\n    </Segment>\n";
     }
     out << "  </Segments>\n  <AutoSplitterSettings />\n</Run>\n";
